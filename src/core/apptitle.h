@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The application's title: the main window's caption and the title bar of every message box.
+inline QString ApplicationTitle()
+{
+    return QStringLiteral("Διατροφή και Διαπολιτισμική Εκπαίδευση");
+}

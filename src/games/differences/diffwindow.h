@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/designwindow.h"
+
+// The window `Diff`.
+class DiffWindow : public DesignWindow
+{
+    Q_OBJECT
+public:
+    explicit DiffWindow(QWidget *parent = nullptr);
+};

@@ -1,0 +1,9 @@
+#include "games/puzzle/puzzlewindow.h"
+
+#include "ui/htmlview.h"
+
+PuzzleWindow::PuzzleWindow(QWidget *parent)
+    : DesignWindow(QStringLiteral("Puzzle"), QStringLiteral("ΠΑΖΛ"), 9585, 7185, parent)
+{
+    addHtmlView(120, 5640, 9375, 1095);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/designwindow.h"
+
+// The window `Puzzle`.
+class PuzzleWindow : public DesignWindow
+{
+    Q_OBJECT
+public:
+    explicit PuzzleWindow(QWidget *parent = nullptr);
+};

@@ -1,0 +1,15 @@
+#include "games/words/wordswindow.h"
+
+#include "ui/htmlview.h"
+
+WordsWindow::WordsWindow(QWidget *parent)
+    : DesignWindow(QStringLiteral("lexis"), QStringLiteral("ΛΕΞΕΙΣ"), 9585, 6705, parent)
+{
+    addHtmlView(120, 5520, 9375, 1095);
+}
+
+bool WordsWindow::Form_Load()
+{
+    m_selecting = false;
+    return true;
+}

@@ -1,0 +1,114 @@
+#include "shell/mainwindow.h"
+
+#include "core/apptitle.h"
+#include "core/modules.h"
+#include "core/randomsource.h"
+#include "shell/mainlayout.h"
+#include "shell/navigation.h"
+#include "shell/selectgamewindow.h"
+#include "ui/htmlview.h"
+#include "ui/twips.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+constexpr double ButtonSizeTwips = 990;
+constexpr int PictureSize = 60;
+} // namespace
+
+MainWindow::MainWindow(RandomSource &random, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint),
+      m_random(random)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(ApplicationTitle());
+    // The design's client area, until the window is maximized.
+    resize(TwipsToPixels(12315), TwipsToPixels(8475));
+
+    WebBrowser1 = new HtmlView(this);
+    WebBrowser1->Move(0, 0, PixelsToTwips(width()), PixelsToTwips(height()));
+
+    const auto &table = NavigationButtons();
+    for (int i = 0; i < NavigationButtonCount; ++i) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("Command1"));
+        button->setProperty("index", i);
+        button->setProperty("Tag", table[i].tag);
+        button->setToolTip(table[i].tooltip);
+        button->setAccessibleName(table[i].tooltip);
+        button->setIcon(QIcon(QStringLiteral(":/pictures/button%1.bmp").arg(i)));
+        button->setIconSize(QSize(PictureSize, PictureSize));
+        button->setFixedSize(TwipsToPixels(ButtonSizeTwips), TwipsToPixels(ButtonSizeTwips));
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        Command1[i] = button;
+    }
+    for (int k = 0; k + 1 < NavigationButtonCount; ++k)
+        setTabOrder(Command1[NavigationFocusOrder[k]], Command1[NavigationFocusOrder[k + 1]]);
+}
+
+void MainWindow::ShowMaximizedOnScreen()
+{
+    // Without a window manager a maximize request does nothing: take the work area first.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    else if (event->type() == QEvent::Show)
+        activateWindow();
+    return handled;
+}
+
+void MainWindow::Form_Activate()
+{
+    if (!m_firstActivation)
+        return;
+    m_random.seed(SecondsSinceMidnight());
+    WebBrowser1->Navigate(AppFolder() + QStringLiteral("startup.html"));
+    m_firstActivation = false;
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void MainWindow::Form_Resize()
+{
+    std::array<LayoutButton, 10> buttons;
+    for (int i = 0; i < 10; ++i) {
+        const QRect g = Command1[i]->geometry();
+        buttons[i] = {float(PixelsToTwips(g.x())), float(PixelsToTwips(g.y())),
+                      float(PixelsToTwips(g.width())), float(PixelsToTwips(g.height())),
+                      Command1[i]->property("Tag").toString()};
+    }
+    const MainLayout layout = ComputeMainLayout(float(PixelsToTwips(width())),
+                                                float(PixelsToTwips(height())), buttons);
+    WebBrowser1->Move(0, 0, layout.viewWidth, layout.viewHeight);
+    for (int i = 0; i < 10; ++i)
+        Command1[i]->move(TwipsToPixels(layout.buttons[i].left), TwipsToPixels(layout.buttons[i].top));
+}
+
+void MainWindow::Command1_Click(int index)
+{
+    const auto button = NavigationFor(index);
+    if (!button)
+        return;
+    WebBrowser1->Navigate(AppFolder() + button->page);
+    if (button->opensGameSelection) {
+        if (!m_selection)
+            m_selection = new SelectGameWindow(m_random, this);
+        m_selection->ShowModal();
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that reports clicks and pointer presses and moves, as the games' letter boxes,
+// alphabet letters and answer texts need. Positions are in pixels from the label's corner.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget *parent = nullptr);
+
+    // A new label with this one's look, text, position and size, hidden: the element that a
+    // control array grows by.
+    ClickLabel *copy() const;
+
+signals:
+    void clicked();
+    void pressed(QPoint pos, Qt::MouseButton button);
+    void moved(QPoint pos, Qt::MouseButtons buttons);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QWebEngineView;
+
+// The embedded HTML view of every window (WebBrowser1). Navigate takes a plain file path,
+// AppFolder + a page name; the page loads by itself while the program goes on. A missing page
+// shows the engine's own error page.
+//
+// The browser engine is created on the first navigation, so a window is on screen before the
+// engine starts. Tests of window bindings switch rendering off and assert on target().
+class HtmlView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HtmlView(QWidget *parent = nullptr);
+
+    void Navigate(const QString &path);
+    // Position and size in twips.
+    void Move(double left, double top, double width, double height);
+
+    // The last navigation's target as a path of this system; empty before the first.
+    QString target() const { return m_target; }
+    int navigationCount() const { return m_navigations; }
+    // Null until the first navigation, and always when rendering is off.
+    QWebEngineView *engineView() const { return m_view; }
+
+    static void SetRenderingEnabled(bool enabled);
+    static bool RenderingEnabled();
+
+signals:
+    // The engine finished loading the current target (true: with success).
+    void loadFinished(bool ok);
+
+private:
+    void createEngineView();
+
+    QWebEngineView *m_view = nullptr;
+    QString m_target;
+    int m_navigations = 0;
+};

@@ -1,0 +1,128 @@
+#include "core/datafile.h"
+#include "core/modules.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray greek1253(const QString &text)
+{
+    QStringEncoder encoder("windows-1253");
+    return encoder.encode(text);
+}
+} // namespace
+
+// Teachers edit these files with whatever editor they have: the reader must get the same lines
+// from the old Greek code page and from UTF-8, with any line end, and never trim.
+class TestDataFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void decodeLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList greek = {QStringLiteral("ΜΗΛΟ=Φρούτο"), QStringLiteral("ΨΩΜΙ=Αλεύρι")};
+        QTest::newRow("windows-1253 with CR LF")
+            << greek1253(QStringLiteral("ΜΗΛΟ=Φρούτο\r\nΨΩΜΙ=Αλεύρι\r\n")) << -1 << greek;
+        QTest::newRow("last line without an end")
+            << greek1253(QStringLiteral("ΜΗΛΟ=Φρούτο\r\nΨΩΜΙ=Αλεύρι")) << -1 << greek;
+        QTest::newRow("UTF-8 without byte-order mark")
+            << QStringLiteral("ΜΗΛΟ=Φρούτο\nΨΩΜΙ=Αλεύρι\n").toUtf8() << -1 << greek;
+        QTest::newRow("UTF-8 with byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") + QStringLiteral("ΜΗΛΟ=Φρούτο\r\nΨΩΜΙ=Αλεύρι").toUtf8()
+            << -1 << greek;
+        QTest::newRow("lone CR ends a line too")
+            << greek1253(QStringLiteral("ΜΗΛΟ=Φρούτο\rΨΩΜΙ=Αλεύρι")) << -1 << greek;
+        QTest::newRow("empty lines are kept as lines")
+            << QByteArray("a\r\n\r\nb\r\n\r\n") << -1 << QStringList{"a", "", "b", ""};
+        QTest::newRow("blanks and tabs are not trimmed")
+            << QByteArray(" a = b \t\r\n") << -1 << QStringList{" a = b \t"};
+        QTest::newRow("line limit stops reading")
+            << QByteArray("1\r\n2\r\n3\r\n4\r\n") << 2 << QStringList{"1", "2"};
+        QTest::newRow("limit larger than the file")
+            << QByteArray("1\r\n2") << 10 << QStringList{"1", "2"};
+        QTest::newRow("empty file has no lines") << QByteArray() << -1 << QStringList{};
+        QTest::newRow("single line end is one empty line")
+            << QByteArray("\r\n") << -1 << QStringList{""};
+        QTest::newRow("final sigma and accented capitals in 1253")
+            << greek1253(QStringLiteral("Άλας=ός")) << -1 << QStringList{QStringLiteral("Άλας=ός")};
+    }
+    void decodeLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, maxLines);
+        QFETCH(QStringList, expected);
+        QCOMPARE(DecodeTextLines(bytes, maxLines), expected);
+    }
+
+    void cutAt_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("word and hint") << "ΑΒΓ=x" << QStringList{"ΑΒΓ", "x"};
+        QTest::newRow("two separators give three pieces") << "ΑΒΓ=x=y" << QStringList{"ΑΒΓ", "x", "y"};
+        QTest::newRow("no separator is one piece") << "ΑΒΓ" << QStringList{"ΑΒΓ"};
+        QTest::newRow("empty pieces are kept") << "=x=" << QStringList{"", "x", ""};
+        QTest::newRow("blanks stay") << " a = b " << QStringList{" a ", " b "};
+    }
+    void cutAt()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, expected);
+        QCOMPARE(CutAt(line, QLatin1Char('=')), expected);
+    }
+
+    void readsAFileBesideTheProgram()
+    {
+        SetExecutableFolderForTesting(QStringLiteral(DIATROFI_TEST_DATA));
+        const TextLines file = ReadTextLines(QStringLiteral("files/cp1253.txt"));
+        SetExecutableFolderForTesting(QString());
+        QVERIFY(file.ok());
+        QCOMPARE(file.lines, (QStringList{QStringLiteral("# σχόλιο"), QStringLiteral("ΜΗΛΟ=Κόκκινο φρούτο"),
+                                          QStringLiteral("ΨΩΜΙ=Από αλεύρι")}));
+    }
+
+    void problemsNameTheFile_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("a folder where the file should be") << "folder";
+        QTest::newRow("file too large to be a data file") << "huge";
+    }
+    void problemsNameTheFile()
+    {
+        QFETCH(QString, setup);
+        QTemporaryDir kit;
+        QVERIFY(kit.isValid());
+        QDir(kit.path()).mkpath(QStringLiteral("files"));
+        const QString path = kit.path() + QStringLiteral("/files/limata.txt");
+        if (setup == QLatin1String("folder")) {
+            QDir(kit.path()).mkpath(QStringLiteral("files/limata.txt"));
+        } else if (setup == QLatin1String("huge")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(MaxDataFileBytes + 1));
+        }
+        SetExecutableFolderForTesting(kit.path());
+        const TextLines file = ReadTextLines(QStringLiteral("files/limata.txt"));
+        SetExecutableFolderForTesting(QString());
+        QVERIFY(!file.ok());
+        QVERIFY(file.lines.isEmpty());
+        QCOMPARE(file.problem->file, QStringLiteral("files/limata.txt"));
+        QVERIFY(file.problem->message().contains(QStringLiteral("«files/limata.txt»")));
+    }
+
+    void problemMessageNamesTheLine()
+    {
+        const DataProblem problem{QStringLiteral("files/gnosis.txt"), 4, QStringLiteral("λείπει η απάντηση.")};
+        QCOMPARE(problem.message(),
+                 QStringLiteral("Πρόβλημα στο αρχείο «files/gnosis.txt», γραμμή 4: λείπει η απάντηση."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_datafile.moc"

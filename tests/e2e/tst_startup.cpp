@@ -1,0 +1,80 @@
+#include "core/modules.h"
+#include "core/randomsource.h"
+#include "shell/mainwindow.h"
+#include "shell/navigation.h"
+#include "ui/htmlview.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+
+// The real program on the real kit, with the real browser engine.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void kitHoldsEveryPageTheProgramNames()
+    {
+        QStringList pages{QStringLiteral("startup.html")};
+        for (const NavigationButton &b : NavigationButtons())
+            pages << b.page;
+        for (int k = 0; k < 6; ++k)
+            pages << QStringLiteral("start%1.html").arg(k);
+        for (const QString &name : pages)
+            QVERIFY2(QFileInfo(QStringLiteral(DIATROFI_KIT_DIR "/") + name).isFile(), qPrintable(name));
+        QVERIFY(QFileInfo(QStringLiteral(DIATROFI_EXECUTABLE)).isExecutable());
+        QCOMPARE(QFileInfo(QStringLiteral(DIATROFI_EXECUTABLE)).absolutePath(),
+                 QFileInfo(QStringLiteral(DIATROFI_KIT_DIR)).absoluteFilePath());
+    }
+
+    void mainWindowRendersTheStartupPage()
+    {
+        SetExecutableFolderForTesting(QStringLiteral(DIATROFI_KIT_DIR));
+        MainWindow main(SharedRandom());
+        main.ShowMaximizedOnScreen();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(main.WebBrowser1->engineView());
+        QSignalSpy loaded(main.WebBrowser1, &HtmlView::loadFinished);
+        QVERIFY(loaded.wait(30000));
+        QCOMPARE(loaded.first().first().toBool(), true);
+        QCOMPARE(main.WebBrowser1->engineView()->url(),
+                 QUrl::fromLocalFile(QStringLiteral(DIATROFI_KIT_DIR "/startup.html")));
+        QVERIFY(!main.WebBrowser1->engineView()->title().isEmpty());
+        SetExecutableFolderForTesting(QString());
+    }
+
+    void theExecutableStartsAndRendersFromItsOwnFolder()
+    {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DIATROFI_TRACE_STARTUP"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(QStringLiteral("/"));
+        program.start(QStringLiteral(DIATROFI_EXECUTABLE), {});
+        QVERIFY(program.waitForStarted());
+        QByteArray trace;
+        QDeadlineTimer deadline(30000);
+        while (!trace.contains("page-loaded") && !deadline.hasExpired()
+               && program.state() == QProcess::Running) {
+            program.waitForReadyRead(200);
+            trace += program.readAllStandardError();
+        }
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(trace.contains("window-painted"), trace.constData());
+        QVERIFY2(trace.contains("page-loaded ok"), trace.constData());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_startup.moc"

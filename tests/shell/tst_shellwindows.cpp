@@ -1,0 +1,258 @@
+#include "core/modules.h"
+#include "core/randomsource.h"
+#include "modal.h"
+#include "shell/mainwindow.h"
+#include "shell/navigation.h"
+#include "shell/selectgamewindow.h"
+#include "ui/designwindow.h"
+#include "ui/htmlview.h"
+#include "ui/messageboxes.h"
+
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+// The shell driven through real clicks, offscreen, with the browser engine off: the HTML
+// views remember what they were asked to show.
+class TestShellWindows : public QObject
+{
+    Q_OBJECT
+
+    static QString page(const QString &name) { return AppPath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        HtmlView::SetRenderingEnabled(false);
+        SetExecutableFolderForTesting(QStringLiteral(DIATROFI_KIT_DIR));
+    }
+
+    void firstActivationSeedsOnceAndShowsTheStartupPage()
+    {
+        ScriptedRandom random;
+        MainWindow main(random);
+        QCOMPARE(main.windowTitle(), QStringLiteral("Διατροφή και Διαπολιτισμική Εκπαίδευση"));
+        QCOMPARE(main.WebBrowser1->navigationCount(), 0);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(random.seeds(), 1);
+        QVERIFY(random.lastSeed() >= 0.0f && random.lastSeed() < 86400.0f);
+        QCOMPARE(main.WebBrowser1->target(), page(QStringLiteral("startup.html")));
+        QCOMPARE(main.WebBrowser1->navigationCount(), 1);
+
+        // Another window takes the focus and gives it back: nothing happens.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(random.seeds(), 1);
+        QCOMPARE(random.draws(), 0);
+        QCOMPARE(main.WebBrowser1->navigationCount(), 1);
+    }
+
+    void buttonsCarryTheirPicturesTooltipsAndFocusOrder()
+    {
+        ScriptedRandom random;
+        MainWindow main(random);
+        for (int i = 0; i < 10; ++i) {
+            QPushButton *b = main.Command1[i];
+            QCOMPARE(b->objectName(), QStringLiteral("Command1"));
+            QCOMPARE(b->toolTip(), NavigationButtons()[i].tooltip);
+            QCOMPARE(b->accessibleName(), NavigationButtons()[i].tooltip);
+            QCOMPARE(b->size(), QSize(66, 66));
+            QVERIFY2(!b->icon().isNull(), qPrintable(QString::number(i)));
+            const QImage picture(QStringLiteral(":/pictures/button%1.bmp").arg(i));
+            QCOMPARE(picture.size(), QSize(60, 60));
+            QCOMPARE(picture.depth() == 32 || picture.depth() == 24, true);
+            QVERIFY(!picture.hasAlphaChannel());
+        }
+        QCOMPARE(main.Command1[9]->property("Tag").toString(), QString());
+        QCOMPARE(main.Command1[5]->property("Tag").toString(), QStringLiteral("down"));
+        // Focus walks 0, 2, 1, 3, 4, 5, 6, 7, 9, 8.
+        const int order[] = {0, 2, 1, 3, 4, 5, 6, 7, 9, 8};
+        for (int k = 0; k + 1 < 10; ++k)
+            QCOMPARE(main.Command1[order[k]]->nextInFocusChain(), main.Command1[order[k + 1]]);
+    }
+
+    void eachButtonNavigatesToItsPage_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < 10; ++i)
+            if (i != 3)
+                QTest::newRow(qPrintable(NavigationButtons()[i].page + QString::number(i))) << i;
+    }
+    void eachButtonNavigatesToItsPage()
+    {
+        QFETCH(int, index);
+        ScriptedRandom random;
+        MainWindow main(random);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::mouseClick(main.Command1[index], Qt::LeftButton);
+        QCOMPARE(main.WebBrowser1->target(), page(NavigationButtons()[index].page));
+        QCOMPARE(main.WebBrowser1->navigationCount(), 2);
+        // The same button again navigates again.
+        QTest::mouseClick(main.Command1[index], Qt::LeftButton);
+        QCOMPARE(main.WebBrowser1->navigationCount(), 3);
+        QVERIFY(!main.SelectionWindow());
+    }
+
+    void layoutFollowsTheClientSize_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("0 x 0") << QSize(0, 0);
+    }
+    void layoutFollowsTheClientSize()
+    {
+        QFETCH(QSize, client);
+        ScriptedRandom random;
+        MainWindow main(random);
+        main.setMinimumSize(0, 0);
+        main.resize(client);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main) || client.isEmpty());
+        main.resize(client);
+        QCoreApplication::processEvents();
+        const int w = main.width(), h = main.height();
+        QCOMPARE(main.WebBrowser1->geometry(), QRect(0, 0, w, h));
+        QCOMPARE(main.Command1[0]->pos(), QPoint(w - 86, 2));
+        QCOMPARE(main.Command1[7]->pos(), QPoint(w - 86, 2 + 6 * 66));
+        QCOMPARE(main.Command1[9]->pos(), QPoint(w - 86, h - 70));
+        QCOMPARE(main.Command1[8]->pos(), QPoint(w - 86, h - 70 - 2 * 66));
+    }
+
+    void gamesButtonShowsTheMapThenEveryGameOpensAndReturns()
+    {
+        ScriptedRandom random({0.0625f, 0.0f, 0.5625f, 0.5f, std::nextafter(1.0f, 0.0f)});
+        MainWindow main(random);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        bool timedOut = false;
+        QStringList log;
+        const QString pages[] = {"start2.html", "start0.html", "start4.html", "start2.html",
+                                 "start4.html"};
+        // Inside the selection window: open each game in turn, check it and close it.
+        std::function<void(int)> openGame = [&](int button) {
+            SelectGameWindow *selection = main.SelectionWindow();
+            if (button > 7) {
+                log << QStringLiteral("close selection");
+                selection->close();
+                return;
+            }
+            QPushButton *buttons[] = {selection->Command3, selection->Command4, selection->Command5,
+                                      selection->Command6, selection->Command7};
+            WhenReady(
+                [selection, button] {
+                    DesignWindow *game = selection->GameWindow(button);
+                    return game && IsActiveModal(game) && game->WebBrowser1->navigationCount() == 1;
+                },
+                [&log, selection, button] {
+                    DesignWindow *game = selection->GameWindow(button);
+                    log << game->objectName() + QLatin1Char(' ') + game->WebBrowser1->target();
+                    game->close();
+                },
+                &timedOut);
+            QTest::mouseClick(buttons[button - 3], Qt::LeftButton);
+            // Back in the selection window: the game window drew exactly one page.
+            log << QStringLiteral("back %1 draws %2 pages %3")
+                       .arg(button)
+                       .arg(random.draws())
+                       .arg(selection->GameWindow(button)->WebBrowser1->navigationCount());
+            WhenReady([selection] { return IsActiveModal(selection); },
+                      [&openGame, button] { openGame(button + 1); }, &timedOut);
+        };
+        WhenReady([&] { return main.SelectionWindow() && IsActiveModal(main.SelectionWindow()); },
+                  [&] {
+                      log << QStringLiteral("selection over ") + main.WebBrowser1->target();
+                      openGame(3);
+                  },
+                  &timedOut);
+        QTest::mouseClick(main.Command1[3], Qt::LeftButton);
+        QVERIFY2(!timedOut, qPrintable(log.join(QLatin1String(" | "))));
+
+        QStringList expected{QStringLiteral("selection over ") + page(QStringLiteral("map.html"))};
+        const char *names[] = {"gnosis", "kremala", "lexis", "Puzzle", "Diff"};
+        for (int k = 0; k < 5; ++k) {
+            expected << QString::fromUtf8(names[k]) + QLatin1Char(' ') + page(pages[k]);
+            expected << QStringLiteral("back %1 draws %2 pages 1").arg(k + 3).arg(k + 1);
+        }
+        expected << QStringLiteral("close selection");
+        QCOMPARE(log, expected);
+
+        // Back in the main window: the map is still shown and nothing was drawn or seeded.
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(main.WebBrowser1->target(), page(QStringLiteral("map.html")));
+        QCOMPARE(main.WebBrowser1->navigationCount(), 2);
+        QCOMPARE(random.seeds(), 1);
+        QCOMPARE(random.draws(), 5);
+        QCOMPARE(random.overruns(), 0);
+    }
+
+    void selectionWindowDesign()
+    {
+        ScriptedRandom random;
+        SelectGameWindow selection(random);
+        QCOMPARE(selection.objectName(), QStringLiteral("frmselectgame"));
+        QCOMPARE(selection.windowTitle(), QStringLiteral("Διαλέξτε Παιχνίδι"));
+        QCOMPARE(selection.size(), QSize(336, 105));
+        const QPushButton *buttons[] = {selection.Command3, selection.Command4, selection.Command5,
+                                        selection.Command6, selection.Command7};
+        const QString captions[] = {"Γνώσεις", "Κρεμάλα", "Λέξεις", "ΠΑΖΛ", "Διαφορές"};
+        const QRect places[] = {{0, 0, 336, 40}, {0, 40, 167, 33}, {168, 40, 168, 33},
+                                {0, 72, 167, 33}, {168, 72, 168, 33}};
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(buttons[k]->text(), captions[k]);
+            QCOMPARE(buttons[k]->geometry(), places[k]);
+            QVERIFY(buttons[k]->font().bold());
+            if (k < 4)
+                QCOMPARE(buttons[k]->nextInFocusChain(), buttons[k + 1]);
+        }
+    }
+
+    void reopeningAGameDrawsANewPageButItsMessageBoxesDoNot()
+    {
+        ScriptedRandom random({0.0f, 0.5f});
+        SelectGameWindow selection(random);
+        selection.show();
+        QVERIFY(QTest::qWaitForWindowActive(&selection));
+        bool timedOut = false;
+        int drawsAfterMessage = -1;
+        WhenReady(
+            [&] { return selection.GameWindow(4) && IsActiveModal(selection.GameWindow(4)); },
+            [&] {
+                DesignWindow *game = selection.GameWindow(4);
+                // A real message box of the game comes and goes.
+                WhenReady([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
+                          [] { QApplication::activeModalWidget()->close(); }, &timedOut);
+                MessageBoxes::Ok(game, QStringLiteral("δοκιμή"));
+                WhenReady([game] { return IsActiveModal(game); },
+                          [&, game] {
+                              drawsAfterMessage = random.draws();
+                              game->close();
+                          },
+                          &timedOut);
+            },
+            &timedOut);
+        QTest::mouseClick(selection.Command4, Qt::LeftButton);
+        QVERIFY(!timedOut);
+        QCOMPARE(drawsAfterMessage, 1);
+        DesignWindow *game = selection.GameWindow(4);
+        QCOMPARE(game->WebBrowser1->target(), page(QStringLiteral("start0.html")));
+
+        WhenReady([&] { return IsActiveModal(game); }, [&] { game->close(); }, &timedOut);
+        QTest::mouseClick(selection.Command4, Qt::LeftButton);
+        QVERIFY(!timedOut);
+        QCOMPARE(selection.GameWindow(4), game); // the same window, opened again
+        QCOMPARE(random.draws(), 2);
+        QCOMPARE(game->WebBrowser1->target(), page(QStringLiteral("start2.html")));
+    }
+};
+
+QTEST_MAIN(TestShellWindows)
+#include "tst_shellwindows.moc"
