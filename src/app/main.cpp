@@ -46,7 +46,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    HtmlView::PrepareProcess();
     QApplication app(argc, argv);
 
     MainWindow window(SharedRandom());

@@ -3,6 +3,7 @@
 #include "core/modules.h"
 #include "ui/twips.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -46,6 +47,18 @@ HtmlView::HtmlView(QWidget *parent) : QWidget(parent)
     setPalette(p);
 }
 
+void HtmlView::PrepareProcess()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--disable-gpu"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+}
+
 void HtmlView::SetRenderingEnabled(bool enabled)
 {
     renderingEnabled() = enabled;
@@ -63,7 +76,11 @@ void HtmlView::createEngineView()
     m_view->setPage(page);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout()->addWidget(m_view);
-    connect(m_view, &QWebEngineView::loadFinished, this, &HtmlView::loadFinished);
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_finished = false; });
+    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        m_finished = true;
+        emit loadFinished(ok);
+    });
     m_view->show();
 }
 
@@ -71,6 +88,7 @@ void HtmlView::Navigate(const QString &path)
 {
     m_target = NativePath(path);
     ++m_navigations;
+    m_finished = false;
     if (!renderingEnabled())
         return;
     if (!m_view)

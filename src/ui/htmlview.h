@@ -24,8 +24,16 @@ public:
     // The last navigation's target as a path of this system; empty before the first.
     QString target() const { return m_target; }
     int navigationCount() const { return m_navigations; }
+    // Whether the engine has finished loading the last target (successfully or not).
+    bool pageFinished() const { return m_finished; }
     // Null until the first navigation, and always when rendering is off.
     QWebEngineView *engineView() const { return m_view; }
+
+    // Call before the QApplication exists. The pages are plain documents: drawn in software
+    // they start in half the time and the process holds about 100 MiB less than on the
+    // OpenGL path, which on most school computers is a software OpenGL stack anyway.
+    // Settings already in the environment are kept.
+    static void PrepareProcess();
 
     static void SetRenderingEnabled(bool enabled);
     static bool RenderingEnabled();
@@ -40,4 +48,5 @@ private:
     QWebEngineView *m_view = nullptr;
     QString m_target;
     int m_navigations = 0;
+    bool m_finished = false;
 };

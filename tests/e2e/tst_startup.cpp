@@ -72,7 +72,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    HtmlView::PrepareProcess();
     QApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);

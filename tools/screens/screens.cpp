@@ -1,0 +1,130 @@
+// Saves a PNG of every window of the program, on the real kit with the real HTML view:
+// diatrofi_screens KIT_DIR OUTPUT_DIR. Exits non-zero when a window could not be shown.
+
+#include "core/modules.h"
+#include "core/randomsource.h"
+#include "modal.h"
+#include "shell/mainwindow.h"
+#include "shell/selectgamewindow.h"
+#include "ui/designwindow.h"
+#include "ui/htmlview.h"
+#include "screens.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+QString g_output;
+int g_failures = 0;
+} // namespace
+
+void Settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void WaitForPage(HtmlView *view)
+{
+    QDeadlineTimer deadline(15000);
+    while (view && !view->pageFinished() && !deadline.hasExpired())
+        Settle(20);
+    if (!view || !view->pageFinished())
+        Fail(QStringLiteral("a page did not finish loading"));
+    Settle(400);
+}
+
+void Save(QWidget *window, const QString &name)
+{
+    const QString path = g_output + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!window->grab().save(path)) {
+        Fail(QStringLiteral("could not save ") + path);
+        return;
+    }
+    std::printf("saved %s\n", qPrintable(path));
+}
+
+void Fail(const QString &what)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(what));
+    ++g_failures;
+}
+
+void OpenGame(SelectGameWindow *selection, int number, const std::function<void(DesignWindow *)> &shoot)
+{
+    QPushButton *buttons[] = {selection->Command3, selection->Command4, selection->Command5,
+                              selection->Command6, selection->Command7};
+    bool timedOut = false;
+    WhenReady(
+        [selection, number] {
+            DesignWindow *game = selection->GameWindow(number);
+            return game && IsActiveModal(game) && game->WebBrowser1->navigationCount() > 0;
+        },
+        [selection, number, shoot] {
+            DesignWindow *game = selection->GameWindow(number);
+            WaitForPage(game->WebBrowser1);
+            shoot(game);
+            if (game->isVisible())
+                game->close();
+        },
+        &timedOut);
+    buttons[number - 3]->click();
+    if (timedOut)
+        Fail(QStringLiteral("game window %1 did not open").arg(number));
+}
+
+// A game window just as it opens.
+static void shootGame(SelectGameWindow *selection, int number, const QString &name)
+{
+    OpenGame(selection, number, [name](DesignWindow *game) { Save(game, name); });
+}
+
+int main(int argc, char *argv[])
+{
+    HtmlView::PrepareProcess();
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: diatrofi_screens KIT_DIR OUTPUT_DIR\n");
+        return 2;
+    }
+    SetExecutableFolderForTesting(QString::fromLocal8Bit(argv[1]));
+    g_output = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(g_output);
+
+    MainWindow main(SharedRandom());
+    main.resize(1280, 1024);
+    main.show();
+    WaitForPage(main.WebBrowser1);
+    Save(&main, QStringLiteral("main-1280x1024"));
+    main.resize(1024, 768);
+    Settle(500);
+    Save(&main, QStringLiteral("main-1024x768"));
+
+    bool timedOut = false;
+    WhenReady([&] { return main.SelectionWindow() && IsActiveModal(main.SelectionWindow()); },
+              [&] {
+                  SelectGameWindow *selection = main.SelectionWindow();
+                  Settle(200);
+                  Save(selection, QStringLiteral("select-game"));
+                  ShootQuiz(selection);
+                  ShootHangman(selection);
+                  shootGame(selection, 5, QStringLiteral("lexis"));
+                  shootGame(selection, 6, QStringLiteral("Puzzle"));
+                  shootGame(selection, 7, QStringLiteral("Diff"));
+                  selection->close();
+              },
+              &timedOut);
+    main.Command1_Click(3);
+    if (timedOut)
+        Fail(QStringLiteral("the game selection did not open"));
+    WaitForPage(main.WebBrowser1);
+    Save(&main, QStringLiteral("main-map"));
+    return g_failures == 0 ? 0 : 1;
+}

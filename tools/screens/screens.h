@@ -1,0 +1,27 @@
+#pragma once
+
+// What every screenshot needs; each game adds its own states in shots_<game>.cpp.
+
+#include <QString>
+
+#include <functional>
+
+class DesignWindow;
+class HtmlView;
+class QWidget;
+class SelectGameWindow;
+
+// Runs the event loop for ms milliseconds.
+void Settle(int ms);
+// Waits until the view has been asked for a page and has loaded it (or 15 s), then lets it paint.
+void WaitForPage(HtmlView *view);
+// Saves window as OUTPUT_DIR/name.png.
+void Save(QWidget *window, const QString &name);
+// Counts a failure: the screenshot run then exits non-zero.
+void Fail(const QString &what);
+// Opens game window number (3 to 7, as the selection buttons) from the selection window, waits
+// for its start page, runs shoot and closes the window if shoot left it open.
+void OpenGame(SelectGameWindow *selection, int number, const std::function<void(DesignWindow *)> &shoot);
+
+void ShootQuiz(SelectGameWindow *selection);
+void ShootHangman(SelectGameWindow *selection);
