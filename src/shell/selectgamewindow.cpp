@@ -7,6 +7,7 @@
 #include "games/quiz/quizwindow.h"
 #include "games/words/wordswindow.h"
 #include "shell/startpage.h"
+#include "ui/designfont.h"
 #include "ui/twips.h"
 
 #include <QPushButton>
@@ -21,10 +22,7 @@ SelectGameWindow::SelectGameWindow(RandomSource &random, QWidget *parent)
     setWindowTitle(QStringLiteral("Διαλέξτε Παιχνίδι"));
     resize(TwipsToPixels(5040), TwipsToPixels(1575));
 
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(9.75);
-    font.setBold(true);
+    const QFont font = DesignFont(9.75);
 
     struct Design
     {
