@@ -81,7 +81,7 @@ void SelectGameWindow::OpenGame(int button)
     if (!window) {
         switch (button) {
         case 3: window = new QuizWindow(this); break;
-        case 4: window = new HangmanWindow(this); break;
+        case 4: window = new HangmanWindow(m_random, this); break;
         case 5: window = new WordsWindow(this); break;
         case 6: window = new PuzzleWindow(this); break;
         default: window = new DiffWindow(this); break;

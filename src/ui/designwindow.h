@@ -31,7 +31,7 @@ public:
     void Unload();
 
     void SetPicture(const QPixmap &picture);
-    QPixmap Picture() const { return m_picture; }
+    QPixmap BackgroundPicture() const { return m_picture; }
 
     HtmlView *WebBrowser1 = nullptr;
 

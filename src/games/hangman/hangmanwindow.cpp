@@ -1,9 +1,177 @@
 #include "games/hangman/hangmanwindow.h"
 
+#include "core/datafile.h"
+#include "ui/clicklabel.h"
+#include "ui/designfont.h"
 #include "ui/htmlview.h"
+#include "ui/messageboxes.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
 
-HangmanWindow::HangmanWindow(QWidget *parent)
-    : DesignWindow(QStringLiteral("kremala"), QStringLiteral("ΚΡΕΜΑΛΑ"), 9600, 7200, parent)
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+} // namespace
+
+HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
+    : DesignWindow(QStringLiteral("kremala"), QStringLiteral("ΚΡΕΜΑΛΑ"), 9600, 7200, parent),
+      m_game(random)
 {
     addHtmlView(0, 5880, 9495, 975);
+
+    // Letter box 0: bordered, its background and text both in the window-background colour,
+    // so that a hidden letter does not show. Not visible until a game sets it up.
+    auto *box = new ClickLabel(this);
+    box->setObjectName(QStringLiteral("Label1"));
+    box->setGeometry(TwipsRect(120, 3600, 375, 495));
+    box->setFont(DesignFont(18));
+    box->setAlignment(Qt::AlignCenter);
+    // The border is drawn apart from the text colour, which hides and shows the letter.
+    box->setStyleSheet(QStringLiteral("border: 1px solid black;"));
+    box->setAutoFillBackground(true);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Base));
+    p.setColor(QPalette::WindowText, p.color(QPalette::Base));
+    box->setPalette(p);
+    box->hide();
+    Label1.add(0, box);
+
+    for (int j = 0; j < AlphabetSize; ++j) {
+        auto *letter = new ClickLabel(this);
+        letter->setObjectName(QStringLiteral("Label2"));
+        letter->setProperty("index", j);
+        letter->setText(AlphabetLetter(j));
+        letter->setGeometry(TwipsRect(7200 + 360 * (j % 6), 3240 + 480 * (j / 6), 345, 360));
+        letter->setFont(DesignFont(13.5));
+        letter->setAlignment(Qt::AlignCenter);
+        letter->setCursor(Qt::PointingHandCursor);
+        setTextColour(letter, Black);
+        connect(letter, &ClickLabel::clicked, this, [this, j] { Label2_Click(j); });
+        Label2[j] = letter;
+    }
+
+    Label3 = new ClickLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(TwipsRect(0, 5280, 9615, 495));
+    Label3->setFont(DesignFont(13.5));
+    Label3->setAlignment(Qt::AlignCenter);
+    setTextColour(Label3, Blue);
+}
+
+bool HangmanWindow::BoxHidden(const ClickLabel *box)
+{
+    return box->palette().color(QPalette::WindowText) == box->palette().color(QPalette::Window);
+}
+
+bool HangmanWindow::Form_Load()
+{
+    const TextLines file = ReadTextLines(WordListFile);
+    if (!file.ok()) {
+        MessageBoxes::Ok(this, file.problem->message());
+        return false;
+    }
+    WordList list = ParseWordList(file.lines);
+    if (list.Counter() == 0) {
+        MessageBoxes::Ok(this, DataProblem{WordListFile, 0,
+                                           QStringLiteral("δεν έχει καμία λέξη για παιχνίδι "
+                                                          "(κάθε γραμμή: ΛΕΞΗ=βοήθεια).")}
+                                   .message());
+        return false;
+    }
+    // All seven pictures are checked before the first game, so a game never stops halfway.
+    for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n) {
+        const Picture picture = LoadPicture(HangmanGame::PictureFile(n));
+        if (!picture.ok()) {
+            MessageBoxes::Ok(this, picture.problem->message());
+            return false;
+        }
+        m_pictures[n] = picture.pixmap;
+    }
+    DiscardBoxes();
+    m_game.Load(std::move(list));
+    PrepareGame();
+    return true;
+}
+
+void HangmanWindow::Form_Unload()
+{
+    DiscardBoxes();
+    m_pictures = {};
+}
+
+void HangmanWindow::DiscardBoxes()
+{
+    for (int i = Label1.size() - 1; i >= 1; --i)
+        Label1.Unload(i);
+    Label1(0)->hide();
+}
+
+void HangmanWindow::PrepareGame()
+{
+    const int before = m_game.NoOfGameChars();
+    m_game.PrepareGame();
+    const int n = m_game.NoOfGameChars();
+    if (n != before) {
+        for (int i = before - 1; i >= 1; --i)
+            Label1.Unload(i);
+        for (int i = 1; i < n; ++i)
+            Label1.Load(i);
+    }
+    const QString &word = m_game.GameWord();
+    for (int i = 0; i < n; ++i) {
+        ClickLabel *box = Label1(i);
+        setTextColour(box, box->palette().color(QPalette::Window));
+        box->setText(word.at(i));
+        if (i != 0) {
+            const QRect previous = Label1(i - 1)->geometry();
+            box->move(previous.x() + previous.width(), box->y());
+        }
+        box->show();
+    }
+    for (ClickLabel *letter : Label2)
+        setTextColour(letter, Black);
+    ShowPicture(HangmanGame::FirstPicture);
+    Label3->setText(m_game.GameHelp());
+}
+
+void HangmanWindow::ShowPicture(int number)
+{
+    m_shownPicture = number;
+    SetPicture(m_pictures[number]);
+}
+
+void HangmanWindow::Label2_Click(int j)
+{
+    const HangmanGame::Outcome outcome = m_game.GuessLetter(j);
+    if (outcome == HangmanGame::Outcome::Ignored)
+        return;
+    setTextColour(Label2[j], Red);
+    for (int i = 0; i < m_game.NoOfGameChars(); ++i)
+        if (m_game.Revealed(i) && BoxHidden(Label1(i)))
+            setTextColour(Label1(i), Black);
+    if (outcome == HangmanGame::Outcome::Miss || outcome == HangmanGame::Outcome::Lost)
+        ShowPicture(m_game.GameStatus());
+
+    QString question;
+    if (outcome == HangmanGame::Outcome::Lost)
+        question = QStringLiteral("ΘΕΛΕΙΣ ΝΑ ΠΡΟΣΠΑΘΗΣΕΙΣ ΠΑΛΙ;");
+    else if (outcome == HangmanGame::Outcome::Won)
+        question = QStringLiteral("ΚΕΡΔΙΣΕΣ... ΘΕΛΕΙΣ ΝΑ ΠΡΟΣΠΑΘΗΣΕΙΣ ΠΑΛΙ;");
+    else
+        return;
+    repaint(); // the last picture and letters are on show while the question is asked
+    if (MessageBoxes::YesNo(this, question))
+        PrepareGame();
+    else
+        Unload();
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/dataproblem.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class RandomSource;
+
+// Hangman without a window: the word list, one game's state and the rules of a guess.
+
+// The 24 capital Greek letters offered to the player, Α to Ω (U+0391 to U+03A9 without the
+// unused U+03A2). Letter j of the alphabet is element j of the alphabet block.
+inline constexpr int AlphabetSize = 24;
+QChar AlphabetLetter(int j);
+
+// The word list as read from "files/limata.txt": entries numbered from 1 in file order.
+struct WordList
+{
+    static constexpr int MaxEntries = 1000;
+
+    QStringList words; // words[k - 1] is entry k
+    QStringList helps;
+    // Lines that were left out, with their line numbers, for whoever prepares the content.
+    QList<DataProblem> leftOut;
+
+    int Counter() const { return int(words.size()); }
+};
+
+inline const QString WordListFile = QStringLiteral("files/limata.txt");
+
+// Reads the lines of a word list. A line whose first character is "#" is a comment. Any other
+// line is cut at every "=": the first piece is the word, the second the hint, later pieces are
+// ignored and nothing is trimmed. Left out: a line without "=", and an entry whose word is
+// empty or holds anything but the 24 alphabet letters, since it could never be uncovered.
+// Entries after the 1000th are ignored.
+WordList ParseWordList(const QStringList &lines);
+
+class HangmanGame
+{
+public:
+    enum class Outcome { Ignored, Hit, Miss, Won, Lost };
+
+    static constexpr int FirstPicture = 1;
+    static constexpr int LastPicture = 7; // on show after the sixth miss: the game is lost
+
+    explicit HangmanGame(RandomSource &random) : m_random(random) {}
+
+    // Takes the list of a new opening of the window; no game is set up yet (NoOfGameChars 0).
+    // Requires at least one entry.
+    void Load(WordList list);
+    const WordList &List() const { return m_list; }
+
+    // A new game: draws r, v = round(r * 10000 + 1) halves to even, entry (v mod Counter) + 1.
+    // Every letter is hidden and unused, the picture is back to the first.
+    void PrepareGame();
+
+    // Guess alphabet letter j (0 to 23; anything else is ignored, and so is every guess once
+    // the game is won or lost, until the next PrepareGame).
+    Outcome GuessLetter(int j);
+
+    const QString &GameWord() const { return m_gameWord; }
+    const QString &GameHelp() const { return m_gameHelp; }
+    int NoOfGameChars() const { return m_noOfGameChars; }
+    // The number of the picture on show: 1 plus the misses so far.
+    int GameStatus() const { return m_gameStatus; }
+    bool Revealed(int box) const { return box >= 0 && box < m_revealed.size() && m_revealed[box]; }
+    bool Used(int j) const { return j >= 0 && j < AlphabetSize && m_used[j]; }
+
+    // "files/kr" + N + ".bmp" for picture N.
+    static QString PictureFile(int picture);
+
+private:
+    RandomSource &m_random;
+    WordList m_list;
+    QString m_gameWord;
+    QString m_gameHelp;
+    int m_noOfGameChars = 0;
+    int m_gameStatus = FirstPicture;
+    bool m_over = false;
+    QList<bool> m_revealed;
+    bool m_used[AlphabetSize] = {};
+};

@@ -1,0 +1,284 @@
+#include "core/modules.h"
+#include "core/randomsource.h"
+#include "games/hangman/hangmanwindow.h"
+#include "modal.h"
+#include "ui/clicklabel.h"
+#include "ui/htmlview.h"
+#include "ui/messageboxes.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPointer>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString LostQuestion = QStringLiteral("ΘΕΛΕΙΣ ΝΑ ΠΡΟΣΠΑΘΗΣΕΙΣ ΠΑΛΙ;");
+const QString WonQuestion = QStringLiteral("ΚΕΡΔΙΣΕΣ... ΘΕΛΕΙΣ ΝΑ ΠΡΟΣΠΑΘΗΣΕΙΣ ΠΑΛΙ;");
+
+// Picture N of the test kit is one plain colour, so the window's background tells which it is.
+QRgb pictureColour(int n)
+{
+    return qRgb(30 * n, 255 - 30 * n, 100);
+}
+
+int letterIndex(QChar letter)
+{
+    for (int j = 0; j < AlphabetSize; ++j)
+        if (AlphabetLetter(j) == letter)
+            return j;
+    return -1;
+}
+
+} // namespace
+
+// The hangman window through real clicks on its alphabet, with scripted message boxes and a
+// kit of its own: a Windows-1253 word list and seven plain pictures.
+class TestHangmanWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_kit;
+
+    void writeWordList(const QString &text)
+    {
+        QFile file(m_kit.path() + QStringLiteral("/files/limata.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QStringEncoder greek("windows-1253");
+        file.write(greek.encode(text));
+    }
+
+    void click(HangmanWindow &w, QChar letter)
+    {
+        QTest::mouseClick(w.Label2[letterIndex(letter)], Qt::LeftButton);
+    }
+
+    // Shows the window modally, runs inside once it is active, and closes it if inside did not.
+    bool runModal(HangmanWindow &w, const std::function<void()> &inside)
+    {
+        bool timedOut = false;
+        WhenReady([&w] { return IsActiveModal(&w); },
+                  [&w, inside] {
+                      inside();
+                      if (w.isVisible())
+                          w.close();
+                  },
+                  &timedOut);
+        const bool opened = w.ShowModal();
+        return opened && !timedOut;
+    }
+
+    QString shownWord(const HangmanWindow &w)
+    {
+        QString shown;
+        for (int i = 0; i < w.Game().NoOfGameChars(); ++i)
+            shown += HangmanWindow::BoxHidden(w.Label1(i)) ? QChar(u'_') : w.Label1(i)->text().at(0);
+        return shown;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        HtmlView::SetRenderingEnabled(false);
+        QVERIFY(m_kit.isValid());
+        QDir(m_kit.path()).mkpath(QStringLiteral("files"));
+        for (int n = 1; n <= 7; ++n) {
+            QImage picture(64, 48, QImage::Format_RGB32);
+            picture.fill(pictureColour(n));
+            QVERIFY(picture.save(m_kit.path() + QStringLiteral("/files/kr%1.bmp").arg(n), "BMP"));
+        }
+        SetExecutableFolderForTesting(m_kit.path());
+    }
+
+    void cleanupTestCase() { SetExecutableFolderForTesting(QString()); }
+
+    void loadSetsUpTheFirstGame()
+    {
+        writeWordList(QStringLiteral("# λέξεις\r\nΜΗΛΟ=Κόκκινο φρούτο\r\nΚΑΡΠΟΥΖΙ=Καλοκαίρι"));
+        ScriptedRandom random({0.0f}); // v 1: entry 2
+        ScriptedMessageBoxes boxes;
+        HangmanWindow w(random);
+        QCOMPARE(w.objectName(), QStringLiteral("kremala"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("ΚΡΕΜΑΛΑ"));
+        QCOMPARE(w.size(), QSize(640, 480));
+        QVERIFY(runModal(w, [&] {
+            QCOMPARE(w.Game().GameWord(), QStringLiteral("ΚΑΡΠΟΥΖΙ"));
+            QCOMPARE(w.Label1.size(), 8);
+            for (int i = 0; i < 8; ++i) {
+                QCOMPARE(w.Label1(i)->geometry(), QRect(8 + 25 * i, 240, 25, 33));
+                QVERIFY(w.Label1(i)->isVisible());
+                QVERIFY(HangmanWindow::BoxHidden(w.Label1(i)));
+            }
+            QCOMPARE(w.Label3->text(), QStringLiteral("Καλοκαίρι"));
+            QCOMPARE(w.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            for (int j = 0; j < AlphabetSize; ++j) {
+                QCOMPARE(w.Label2[j]->text(), QString(AlphabetLetter(j)));
+                QCOMPARE(w.Label2[j]->palette().color(QPalette::WindowText), QColor(Qt::black));
+            }
+            QCOMPARE(w.Label2[23]->geometry(), QRect(480 + 5 * 24, 216 + 3 * 32, 23, 24));
+            QCOMPARE(w.WebBrowser1->geometry(), QRect(0, 392, 633, 65));
+            QCOMPARE(w.ShownPicture(), 1);
+            QCOMPARE(w.BackgroundPicture().toImage().pixel(0, 0), pictureColour(1));
+        }));
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void winningAsksAndNoCloses()
+    {
+        writeWordList(QStringLiteral("ΜΠΑΝΑΝΑ=Κίτρινο φρούτο\r\n"));
+        ScriptedRandom random({0.0f});
+        ScriptedMessageBoxes boxes({false});
+        QString shownWhenAsked;
+        HangmanWindow w(random);
+        boxes.onAsk = [&](MessageBoxes::Kind, const QString &) { shownWhenAsked = shownWord(w); };
+        QVERIFY(runModal(w, [&] {
+            click(w, u'Α');
+            QCOMPARE(shownWord(w), QStringLiteral("__Α_Α_Α"));
+            QCOMPARE(w.Label2[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            click(w, u'Α'); // chosen already: nothing
+            click(w, u'Ω'); // a miss
+            QCOMPARE(w.ShownPicture(), 2);
+            click(w, u'Μ');
+            click(w, u'Π');
+            QVERIFY(boxes.texts.isEmpty());
+            click(w, u'Ν');
+            QVERIFY(!w.isVisible()); // No closed the window
+        }));
+        QCOMPARE(boxes.texts, QStringList{WonQuestion});
+        QCOMPARE(boxes.kinds.first(), MessageBoxes::Kind::YesNo);
+        QCOMPARE(shownWhenAsked, QStringLiteral("ΜΠΑΝΑΝΑ"));
+    }
+
+    void sixMissesShowEveryPictureThenAsk()
+    {
+        writeWordList(QStringLiteral("ΜΗΛΟ=φρούτο\r\n"));
+        ScriptedRandom random({0.0f, 0.0f});
+        ScriptedMessageBoxes boxes({true});
+        int pictureWhenAsked = 0;
+        QRgb backgroundWhenAsked = 0;
+        QString shownWhenAsked;
+        HangmanWindow w(random);
+        boxes.onAsk = [&](MessageBoxes::Kind, const QString &) {
+            pictureWhenAsked = w.ShownPicture();
+            backgroundWhenAsked = w.BackgroundPicture().toImage().pixel(0, 0);
+            shownWhenAsked = shownWord(w);
+        };
+        QVERIFY(runModal(w, [&] {
+            click(w, u'Η');
+            QList<int> pictures;
+            for (QChar letter : QStringLiteral("ΑΒΓΔΕΖ")) {
+                click(w, letter);
+                pictures << w.ShownPicture();
+            }
+            // Yes came after picture 7: a new game with the same list.
+            QCOMPARE(pictures.mid(0, 5), (QList<int>{2, 3, 4, 5, 6}));
+            QCOMPARE(pictures.last(), 1);
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.Game().GameStatus(), 1);
+            QCOMPARE(shownWord(w), QStringLiteral("____"));
+            for (int j = 0; j < AlphabetSize; ++j)
+                QCOMPARE(w.Label2[j]->palette().color(QPalette::WindowText), QColor(Qt::black));
+        }));
+        QCOMPARE(boxes.texts, QStringList{LostQuestion});
+        QCOMPARE(pictureWhenAsked, 7);
+        QCOMPARE(backgroundWhenAsked, pictureColour(7));
+        QCOMPARE(shownWhenAsked, QStringLiteral("_Η__")); // the word is not uncovered
+        QCOMPARE(random.draws(), 2);
+    }
+
+    void newGameReusesOrRebuildsTheLetterBoxes_data()
+    {
+        QTest::addColumn<float>("secondDraw");
+        QTest::addColumn<bool>("reused");
+        QTest::addColumn<int>("boxes");
+        // Entries: 1 ΑΒΓ, 2 ΔΕΖ, 3 ΗΘΙΚΛ. r 0 draws entry 2; r 0.0001 gives v 2, entry 3;
+        // r 0.0002 gives v 3, entry 1.
+        QTest::newRow("same length: the same boxes") << 0.0002f << true << 3;
+        QTest::newRow("longer word: boxes made anew") << 0.0001f << false << 5;
+    }
+    void newGameReusesOrRebuildsTheLetterBoxes()
+    {
+        QFETCH(float, secondDraw);
+        QFETCH(bool, reused);
+        QFETCH(int, boxes);
+        writeWordList(QStringLiteral("ΑΒΓ=α\r\nΔΕΖ=δ\r\nΗΘΙΚΛ=η\r\n"));
+        ScriptedRandom random({0.0f, secondDraw});
+        ScriptedMessageBoxes answers({true});
+        HangmanWindow w(random);
+        QVERIFY(runModal(w, [&] {
+            QCOMPARE(w.Game().GameWord(), QStringLiteral("ΔΕΖ"));
+            const QPointer<ClickLabel> box0 = w.Label1(0);
+            const QPointer<ClickLabel> box2 = w.Label1(2);
+            for (QChar letter : QStringLiteral("ΔΕΖ"))
+                click(w, letter);
+            QCOMPARE(answers.texts, QStringList{WonQuestion});
+            QCOMPARE(w.Label1.size(), boxes);
+            QCOMPARE(w.Label1(0), box0.data()); // box 0 always stays
+            QCOMPARE(!box2.isNull(), reused);
+            for (int i = 0; i < boxes; ++i) {
+                QCOMPARE(w.Label1(i)->x(), 8 + 25 * i);
+                QVERIFY(w.Label1(i)->isVisible());
+                QVERIFY(HangmanWindow::BoxHidden(w.Label1(i)));
+                QCOMPARE(w.Label1(i)->text(), QString(w.Game().GameWord().at(i)));
+            }
+        }));
+    }
+
+    void reopeningReadsTheListAgainAndStartsWithoutBoxes()
+    {
+        writeWordList(QStringLiteral("ΚΑΡΠΟΥΖΙ=x\r\n"));
+        ScriptedRandom random({0.0f, 0.0f});
+        HangmanWindow w(random);
+        QVERIFY(runModal(w, [&] { QCOMPARE(w.Label1.size(), 8); }));
+        QCOMPARE(w.Label1.size(), 1); // closing discarded the boxes
+        writeWordList(QStringLiteral("ΜΗΛΟ=y\r\n"));
+        QVERIFY(runModal(w, [&] {
+            QCOMPARE(w.Game().GameWord(), QStringLiteral("ΜΗΛΟ"));
+            QCOMPARE(w.Label1.size(), 4);
+            QCOMPARE(w.Label3->text(), QStringLiteral("y"));
+        }));
+    }
+
+    void badDataKeepsTheWindowClosed_data()
+    {
+        QTest::addColumn<QString>("list");      // empty: no file at all
+        QTest::addColumn<QString>("removePicture");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no word list") << QString() << QString() << "«files/limata.txt»";
+        QTest::newRow("no usable entry") << "# μόνο σχόλια\r\nΜΗΛΟ\r\nάλλο=x\r\n" << QString()
+                                         << "«files/limata.txt»";
+        QTest::newRow("a gallows picture missing") << "ΜΗΛΟ=x" << "kr5.bmp" << "«files/kr5.bmp»";
+    }
+    void badDataKeepsTheWindowClosed()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, removePicture);
+        QFETCH(QString, named);
+        const QString listPath = m_kit.path() + QStringLiteral("/files/limata.txt");
+        QFile::remove(listPath);
+        if (!list.isEmpty())
+            writeWordList(list);
+        const QString picturePath = m_kit.path() + QStringLiteral("/files/") + removePicture;
+        const QString keptPicture = picturePath + QStringLiteral(".kept");
+        if (!removePicture.isEmpty())
+            QVERIFY(QFile::rename(picturePath, keptPicture));
+
+        ScriptedRandom random({0.0f});
+        ScriptedMessageBoxes boxes;
+        HangmanWindow w(random);
+        const bool opened = w.ShowModal();
+        if (!removePicture.isEmpty())
+            QVERIFY(QFile::rename(keptPicture, picturePath));
+        QVERIFY(!opened);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.kinds.first(), MessageBoxes::Kind::Ok);
+        QVERIFY2(boxes.texts.first().contains(named), qPrintable(boxes.texts.first()));
+        QCOMPARE(random.draws(), 0);
+    }
+};
+
+QTEST_MAIN(TestHangmanWindow)
+#include "tst_hangmanwindow.moc"
