@@ -47,8 +47,8 @@ WordList ParseWordList(const QStringList &lines)
             continue;
         }
         if (!std::all_of(word.begin(), word.end(), isAlphabetLetter)) {
-            leaveOut(QStringLiteral("η λέξη «%1» έχει σημάδια που δεν είναι κεφαλαία ελληνικά "
-                                    "γράμματα χωρίς τόνο, και δεν θα μπορούσε να βρεθεί.")
+            leaveOut(QStringLiteral("η λέξη «%1» έχει χαρακτήρες εκτός από κεφαλαία ελληνικά "
+                                    "γράμματα χωρίς τόνο, οπότε δεν θα μπορούσε να βρεθεί.")
                          .arg(word));
             continue;
         }
