@@ -4,6 +4,7 @@
 #include "shell/mainwindow.h"
 #include "shell/navigation.h"
 #include "shell/selectgamewindow.h"
+#include "shell/startpage.h"
 #include "ui/designwindow.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
@@ -115,7 +116,8 @@ private slots:
         main.setMinimumSize(0, 0);
         main.resize(client);
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main) || client.isEmpty());
+        if (!client.isEmpty()) // an empty window is never exposed
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
         main.resize(client);
         QCoreApplication::processEvents();
         const int w = main.width(), h = main.height();
@@ -128,15 +130,18 @@ private slots:
 
     void gamesButtonShowsTheMapThenEveryGameOpensAndReturns()
     {
-        ScriptedRandom random({0.0625f, 0.0f, 0.5625f, 0.5f, std::nextafter(1.0f, 0.0f)});
+        // Distinct draws, so each page tells which draw it came from. A game may draw while it
+        // loads (the hangman's word); its start page is always the draw after those.
+        const QList<float> values{0.0625f, 0.0f, 0.5625f, 0.5f, std::nextafter(1.0f, 0.0f),
+                                  0.0035f, 0.25f, 0.75f, 0.125f, 0.875f};
+        ScriptedRandom random(values);
         MainWindow main(random);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
 
         bool timedOut = false;
         QStringList log;
-        const QString pages[] = {"start2.html", "start0.html", "start4.html", "start2.html",
-                                 "start4.html"};
+        int drawsWhenShown = 0;
         // Inside the selection window: open each game in turn, check it and close it.
         std::function<void(int)> openGame = [&](int button) {
             SelectGameWindow *selection = main.SelectionWindow();
@@ -152,18 +157,23 @@ private slots:
                     DesignWindow *game = selection->GameWindow(button);
                     return game && IsActiveModal(game) && game->WebBrowser1->navigationCount() == 1;
                 },
-                [&log, selection, button] {
+                [&log, &random, &values, &drawsWhenShown, selection, button] {
                     DesignWindow *game = selection->GameWindow(button);
-                    log << game->objectName() + QLatin1Char(' ') + game->WebBrowser1->target();
+                    drawsWhenShown = random.draws();
+                    const QString expected = page(StartPageName(values[random.draws() - 1]));
+                    log << game->objectName()
+                               + (game->WebBrowser1->target() == expected ? QStringLiteral(" last draw")
+                                                                          : game->WebBrowser1->target());
                     game->close();
                 },
                 &timedOut);
             QTest::mouseClick(buttons[button - 3], Qt::LeftButton);
-            // Back in the selection window: the game window drew exactly one page.
-            log << QStringLiteral("back %1 draws %2 pages %3")
+            // Back in the selection window: the game window showed exactly one page, and
+            // closing it drew nothing.
+            log << QStringLiteral("back %1 pages %2 draws %3")
                        .arg(button)
-                       .arg(random.draws())
-                       .arg(selection->GameWindow(button)->WebBrowser1->navigationCount());
+                       .arg(selection->GameWindow(button)->WebBrowser1->navigationCount())
+                       .arg(random.draws() == drawsWhenShown ? "none more" : "more");
             WhenReady([selection] { return IsActiveModal(selection); },
                       [&openGame, button] { openGame(button + 1); }, &timedOut);
         };
@@ -179,8 +189,8 @@ private slots:
         QStringList expected{QStringLiteral("selection over ") + page(QStringLiteral("map.html"))};
         const char *names[] = {"gnosis", "kremala", "lexis", "Puzzle", "Diff"};
         for (int k = 0; k < 5; ++k) {
-            expected << QString::fromUtf8(names[k]) + QLatin1Char(' ') + page(pages[k]);
-            expected << QStringLiteral("back %1 draws %2 pages 1").arg(k + 3).arg(k + 1);
+            expected << QString::fromUtf8(names[k]) + QStringLiteral(" last draw");
+            expected << QStringLiteral("back %1 pages 1 draws none more").arg(k + 3);
         }
         expected << QStringLiteral("close selection");
         QCOMPARE(log, expected);
@@ -190,7 +200,7 @@ private slots:
         QCOMPARE(main.WebBrowser1->target(), page(QStringLiteral("map.html")));
         QCOMPARE(main.WebBrowser1->navigationCount(), 2);
         QCOMPARE(random.seeds(), 1);
-        QCOMPARE(random.draws(), 5);
+        QCOMPARE(random.draws(), drawsWhenShown);
         QCOMPARE(random.overruns(), 0);
     }
 
@@ -224,9 +234,9 @@ private slots:
         bool timedOut = false;
         int drawsAfterMessage = -1;
         WhenReady(
-            [&] { return selection.GameWindow(4) && IsActiveModal(selection.GameWindow(4)); },
+            [&] { return selection.GameWindow(3) && IsActiveModal(selection.GameWindow(3)); },
             [&] {
-                DesignWindow *game = selection.GameWindow(4);
+                DesignWindow *game = selection.GameWindow(3);
                 // A real message box of the game comes and goes.
                 WhenReady([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
                           [] { QApplication::activeModalWidget()->close(); }, &timedOut);
@@ -239,16 +249,16 @@ private slots:
                           &timedOut);
             },
             &timedOut);
-        QTest::mouseClick(selection.Command4, Qt::LeftButton);
+        QTest::mouseClick(selection.Command3, Qt::LeftButton);
         QVERIFY(!timedOut);
         QCOMPARE(drawsAfterMessage, 1);
-        DesignWindow *game = selection.GameWindow(4);
+        DesignWindow *game = selection.GameWindow(3);
         QCOMPARE(game->WebBrowser1->target(), page(QStringLiteral("start0.html")));
 
         WhenReady([&] { return IsActiveModal(game); }, [&] { game->close(); }, &timedOut);
-        QTest::mouseClick(selection.Command4, Qt::LeftButton);
+        QTest::mouseClick(selection.Command3, Qt::LeftButton);
         QVERIFY(!timedOut);
-        QCOMPARE(selection.GameWindow(4), game); // the same window, opened again
+        QCOMPARE(selection.GameWindow(3), game); // the same window, opened again
         QCOMPARE(random.draws(), 2);
         QCOMPARE(game->WebBrowser1->target(), page(QStringLiteral("start2.html")));
     }
