@@ -36,6 +36,7 @@ bool DesignWindow::ShowModal()
     m_activatedThisOpening = false;
     if (!Form_Load()) {
         Form_Unload();
+        ReturnActivation(parentWidget());
         return false;
     }
     m_loaded = true;

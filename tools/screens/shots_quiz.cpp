@@ -1,8 +1,24 @@
 #include "screens.h"
 
-#include "ui/designwindow.h"
+#include "games/quiz/quizwindow.h"
 
+// The quiz on the real kit: question 1 as it opens, then question 2 after one wrong answer, so
+// the score panel shows points gained and the hidden row leaves its gap.
 void ShootQuiz(SelectGameWindow *selection)
 {
-    OpenGame(selection, 3, [](DesignWindow *game) { Save(game, QStringLiteral("gnosis")); });
+    OpenGame(selection, 3, [](DesignWindow *game) {
+        Save(game, QStringLiteral("gnosis"));
+        auto *quiz = qobject_cast<QuizWindow *>(game);
+        if (!quiz || quiz->game().QuestionCount() < 2) {
+            Fail(QStringLiteral("the quiz did not open with at least two questions"));
+            return;
+        }
+        quiz->Label3_Click(quiz->game().RightAnswer() - 1);
+        const int wrong = quiz->game().RightAnswer() == 1 ? 1 : 0;
+        quiz->Label3_Click(wrong);
+        Settle(100);
+        if (quiz->game().CurrentQuestion() != 2 || quiz->game().RowVisible(wrong))
+            Fail(QStringLiteral("the quiz did not reach question 2 with a row hidden"));
+        Save(game, QStringLiteral("gnosis-row-hidden"));
+    });
 }

@@ -1,0 +1,139 @@
+#include "games/quiz/quizgame.h"
+
+#include "core/datafile.h"
+#include "core/rounding.h"
+
+namespace
+{
+
+const QString LineFormat = QStringLiteral(
+    "ερώτηση|απάντηση Α|απάντηση Β|απάντηση Γ|αριθμός της σωστής απάντησης, 1, 2 ή 3");
+
+// Why line (1-based) cannot be a question, or nothing when it can.
+std::optional<DataProblem> lineProblem(const QStringList &fields, const QString &line, int number)
+{
+    const QString file = QuizGame::FileName();
+    if (line.isEmpty())
+        return DataProblem{file, number, QStringLiteral("η γραμμή είναι κενή και παραλείπεται.")};
+    if (fields.size() < 5)
+        return DataProblem{file, number,
+                           QStringLiteral("η γραμμή έχει %1 από τα πέντε πεδία (%2) και "
+                                          "παραλείπεται.")
+                               .arg(fields.size())
+                               .arg(LineFormat)};
+    const QString right = fields.at(4).trimmed();
+    if (right != QLatin1String("1") && right != QLatin1String("2") && right != QLatin1String("3"))
+        return DataProblem{file, number,
+                           QStringLiteral("η σωστή απάντηση «%1» δεν είναι 1, 2 ή 3, οπότε η "
+                                          "ερώτηση δεν θα απαντιόταν ποτέ σωστά και παραλείπεται.")
+                               .arg(fields.at(4))};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<DataProblem> QuizGame::LoadQuestions()
+{
+    const TextLines text = ReadTextLines(FileName(), MaxQuestions);
+    if (!text.ok()) {
+        clear();
+        return text.problem;
+    }
+    return Load(text.lines);
+}
+
+std::optional<DataProblem> QuizGame::Load(const QStringList &lines)
+{
+    clear();
+    const int count = qMin(int(lines.size()), MaxQuestions);
+    for (int i = 0; i < count; ++i) {
+        const QString &line = lines.at(i);
+        const QStringList fields = CutAt(line, QLatin1Char('|'));
+        if (auto problem = lineProblem(fields, line, i + 1)) {
+            m_leftOut.append(*problem);
+            continue;
+        }
+        m_questions.append(QuizQuestion{fields.at(0), fields.at(1), fields.at(2), fields.at(3),
+                                        fields.at(4).trimmed().toInt()});
+    }
+    if (m_questions.isEmpty()) {
+        const QString what =
+            lines.isEmpty()
+                ? QStringLiteral("το αρχείο δεν έχει καμία ερώτηση.")
+                : QStringLiteral("καμία από τις πρώτες δέκα γραμμές του δεν είναι ερώτηση της "
+                                 "μορφής %1.")
+                      .arg(LineFormat);
+        return DataProblem{FileName(), 0, what};
+    }
+    m_totalPoints = 0;
+    PrepareQuestion(1);
+    return std::nullopt;
+}
+
+void QuizGame::clear()
+{
+    m_questions.clear();
+    m_leftOut.clear();
+    m_currentQuestion = 0;
+    m_totalPoints = 0;
+    m_questionPoints = 0;
+    m_rowVisible.fill(false);
+    m_finished = false;
+}
+
+int QuizGame::RightAnswer() const
+{
+    if (m_currentQuestion < 1)
+        return 0;
+    return Questions(m_currentQuestion).CorrectAnswer;
+}
+
+bool QuizGame::RowVisible(int k) const
+{
+    return k >= 0 && k < AnswerRows && m_rowVisible[k];
+}
+
+void QuizGame::PrepareQuestion(int n)
+{
+    if (n < 1 || n > QuestionCount())
+        return;
+    m_rowVisible.fill(true);
+    m_currentQuestion = n;
+    m_questionPoints = FullPoints;
+    m_finished = false;
+}
+
+QuizGame::Outcome QuizGame::Answer(int k)
+{
+    if (m_currentQuestion < 1 || m_finished || !RowVisible(k))
+        return Outcome::Ignored;
+    if (RightAnswer() != k + 1) {
+        m_rowVisible[k] = false;
+        m_questionPoints -= PointsPerWrongAnswer;
+        return Outcome::Wrong;
+    }
+    m_totalPoints += m_questionPoints;
+    if (m_currentQuestion == QuestionCount()) {
+        m_finished = true;
+        return Outcome::RightFinished;
+    }
+    PrepareQuestion(m_currentQuestion + 1);
+    return Outcome::RightNext;
+}
+
+int QuizGame::Percentage() const
+{
+    if (QuestionCount() == 0)
+        return 0;
+    // TotalPoints is 2 per question plus a multiple of 4, so the exact value is never a half.
+    return int(RoundHalfEven(double(m_totalPoints) * 10.0 / QuestionCount()));
+}
+
+QString QuizGame::ClosingMessage() const
+{
+    if (QuestionCount() == 0)
+        return {};
+    return QStringLiteral("Κερδίσατε ") + QString::number(m_totalPoints) +
+           QStringLiteral(" μονάδες από τις ") + QString::number(FullPoints * QuestionCount()) +
+           QStringLiteral(". Ποσοστό ") + QString::number(Percentage()) + QLatin1Char('%');
+}

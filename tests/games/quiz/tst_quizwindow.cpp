@@ -1,0 +1,293 @@
+#include "core/modules.h"
+#include "games/quiz/quizwindow.h"
+#include "modal.h"
+#include "ui/htmlview.h"
+#include "ui/messageboxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+// Element index of the control array called name, found as tests and screenshots find it.
+template <class T = QLabel> T *control(QWidget *window, const QString &name, int index)
+{
+    for (T *c : window->findChildren<T *>(name))
+        if (c->property("index").isValid() && c->property("index").toInt() == index)
+            return c;
+    return nullptr;
+}
+
+// What the player sees: the question, the right answer kept in its Tag, the rows offered
+// ("1" shown, "0" hidden; letter box and answer text must agree, "?" when they do not), the
+// answers, and the score panel (questions, question on show, points, question worth).
+QString snapshot(QuizWindow &w)
+{
+    QString rows;
+    QStringList answers;
+    for (int k = 0; k < 3; ++k) {
+        const bool letter = control(&w, QStringLiteral("Label2"), k)->isVisible();
+        const bool answer = control(&w, QStringLiteral("Label3"), k)->isVisible();
+        rows += letter != answer ? QLatin1Char('?') : letter ? QLatin1Char('1') : QLatin1Char('0');
+        answers << control(&w, QStringLiteral("Label3"), k)->text();
+    }
+    QStringList panel;
+    for (int i = 0; i < 4; ++i)
+        panel << control(&w, QStringLiteral("Label5"), i)->text();
+    const QLabel *question = w.findChild<QLabel *>(QStringLiteral("Label1"));
+    return QStringLiteral("%1 tag %2 rows %3 answers %4 panel %5")
+        .arg(question->text(), question->property("Tag").toString(), rows,
+             answers.join(QLatin1Char('/')), panel.join(QLatin1Char(' ')));
+}
+
+QString expected(int n, int right, const QString &rows, const QString &panel)
+{
+    return QStringLiteral("Ερώτηση %1; tag %2 rows %3 answers Α%1/Β%1/Γ%1 panel %4")
+        .arg(n)
+        .arg(right)
+        .arg(rows, panel);
+}
+
+QString questionLine(int n, int right)
+{
+    return QStringLiteral("Ερώτηση %1;|Α%1|Β%1|Γ%1|%2").arg(n).arg(right);
+}
+
+// A click as the player makes it: on the window, at a point of label (its middle by default),
+// so whatever lies on top there takes it.
+void click(QWidget *label, QPoint pos = QPoint())
+{
+    if (pos.isNull())
+        pos = label->rect().center();
+    QWidget *window = label->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      label->mapTo(window, pos));
+}
+
+} // namespace
+
+// The quiz window driven through real clicks on its named labels, offscreen, with questions
+// written by the test in the code page teachers' files use.
+class TestQuizWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_kit;
+
+    void writeQuestions(const QStringList &lines)
+    {
+        QDir(m_kit.path()).mkpath(QStringLiteral("files"));
+        QFile file(m_kit.filePath(QStringLiteral("files/gnosis.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringEncoder("windows-1253").encode(lines.join(QStringLiteral("\r\n"))));
+    }
+
+    // Opens w modally, runs inside once it takes input, and closes it if inside did not.
+    // False when the window refused to open or never took input.
+    static bool run(QuizWindow &w, const std::function<void()> &inside)
+    {
+        bool timedOut = false;
+        bool ran = false;
+        WhenReady([&w] { return IsActiveModal(&w); },
+                  [&] {
+                      ran = true;
+                      inside();
+                      if (w.isVisible())
+                          w.close();
+                  },
+                  &timedOut);
+        const bool opened = w.ShowModal();
+        return opened && ran && !timedOut;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_kit.isValid());
+        HtmlView::SetRenderingEnabled(false);
+        SetExecutableFolderForTesting(m_kit.path());
+    }
+
+    void wrongClickHidesItsRowAndTheNextQuestionShowsAllRows()
+    {
+        writeQuestions({questionLine(1, 3), questionLine(2, 1)});
+        QuizWindow w;
+        QStringList seen;
+        QString besideCaption;
+        QVERIFY(run(w, [&] {
+            seen << snapshot(w);
+            click(control(&w, QStringLiteral("Label3"), 0)); // wrong
+            seen << snapshot(w);
+            // The value beside the caption "Μονάδες Ερώτησης".
+            const QLabel *caption = control(&w, QStringLiteral("Label4"), 3);
+            for (const QLabel *value : w.findChildren<QLabel *>(QStringLiteral("Label5")))
+                if (caption->text() == QStringLiteral("Μονάδες Ερώτησης") &&
+                    value->geometry().left() >= caption->geometry().right() &&
+                    value->geometry().top() < caption->geometry().bottom() &&
+                    value->geometry().bottom() > caption->geometry().top())
+                    besideCaption = value->text();
+            // Where the row was, a click now falls on the window and changes nothing.
+            click(control(&w, QStringLiteral("Label3"), 0));
+            click(control(&w, QStringLiteral("Label2"), 0));
+            seen << snapshot(w);
+            click(control(&w, QStringLiteral("Label2"), 2)); // "Γ", right
+            seen << snapshot(w);
+        }));
+        QCOMPARE(seen, (QStringList{
+                           expected(1, 3, "111", "2 1 0 10"), expected(1, 3, "011", "2 1 0 6"),
+                           expected(1, 3, "011", "2 1 0 6"), expected(2, 1, "111", "2 2 6 10")}));
+        QCOMPARE(besideCaption, QStringLiteral("6"));
+    }
+
+    void letterBoxAnswersLikeItsAnswerText_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("B when A is right") << 1 << 1 << expected(1, 1, "101", "2 1 0 6");
+        QTest::newRow("B when B is right") << 2 << 1 << expected(2, 1, "111", "2 2 10 10");
+        QTest::newRow("A when Γ is right") << 3 << 0 << expected(1, 3, "011", "2 1 0 6");
+        QTest::newRow("Γ when Γ is right") << 3 << 2 << expected(2, 1, "111", "2 2 10 10");
+    }
+    void letterBoxAnswersLikeItsAnswerText()
+    {
+        QFETCH(int, right);
+        QFETCH(int, row);
+        QFETCH(QString, after);
+        writeQuestions({questionLine(1, right), questionLine(2, 1)});
+        QuizWindow w;
+        QString byLetter, byText;
+        // The letter box is clicked at its right edge, where the arrow starts over it: the
+        // arrow must let the click through.
+        QVERIFY(run(w, [&] {
+            ClickLabel *letter = control<ClickLabel>(&w, QStringLiteral("Label2"), row);
+            click(letter, QPoint(letter->width() - 1, letter->height() / 2));
+            byLetter = snapshot(w);
+        }));
+        // The same window opened again starts afresh; this time the answer text is clicked.
+        QVERIFY(run(w, [&] {
+            click(control(&w, QStringLiteral("Label3"), row));
+            byText = snapshot(w);
+        }));
+        QCOMPARE(byLetter, after);
+        QCOMPARE(byText, after);
+    }
+
+    void lastRightAnswerShowsTheClosingMessageAndCloses()
+    {
+        writeQuestions({questionLine(1, 1), questionLine(2, 2), questionLine(3, 3)});
+        QuizWindow w;
+        ScriptedMessageBoxes boxes;
+        QString pointsAtMessage;
+        bool openAtMessage = false;
+        boxes.onAsk = [&](MessageBoxes::Kind, const QString &) {
+            openAtMessage = w.isVisible();
+            pointsAtMessage = control(&w, QStringLiteral("Label5"), 2)->text();
+        };
+        bool closedByItself = false;
+        QVERIFY(run(w, [&] {
+            click(control(&w, QStringLiteral("Label3"), 0));
+            click(control(&w, QStringLiteral("Label3"), 0)); // wrong: worth 6
+            click(control(&w, QStringLiteral("Label2"), 1));
+            click(control(&w, QStringLiteral("Label3"), 2));
+            closedByItself = !w.isVisible();
+        }));
+        QCOMPARE(boxes.texts,
+                 QStringList{QStringLiteral("Κερδίσατε 26 μονάδες από τις 30. Ποσοστό 87%")});
+        QCOMPARE(boxes.kinds, QList<MessageBoxes::Kind>{MessageBoxes::Kind::Ok});
+        QVERIFY(openAtMessage);
+        QCOMPARE(pointsAtMessage, QStringLiteral("26"));
+        QVERIFY(closedByItself);
+    }
+
+    void unusableFileIsReportedAndTheWindowDoesNotOpen_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("missing file") << false << QStringList{};
+        QTest::newRow("empty file") << true << QStringList{};
+        QTest::newRow("no usable line")
+            << true << QStringList{QStringLiteral("Ερώτηση χωρίς απαντήσεις"), questionLine(2, 5)};
+    }
+    void unusableFileIsReportedAndTheWindowDoesNotOpen()
+    {
+        QFETCH(bool, present);
+        QFETCH(QStringList, lines);
+        if (present)
+            writeQuestions(lines);
+        else
+            QFile::remove(m_kit.filePath(QStringLiteral("files/gnosis.txt")));
+        QuizWindow w;
+        ScriptedMessageBoxes boxes;
+        QVERIFY(!w.ShowModal());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(QStringLiteral("files/gnosis.txt")),
+                 qPrintable(boxes.texts[0]));
+
+        // Once the file is mended the same window opens.
+        writeQuestions({questionLine(1, 1)});
+        QString first;
+        QVERIFY(run(w, [&] { first = snapshot(w); }));
+        QCOMPARE(first, expected(1, 1, "111", "1 1 0 10"));
+    }
+
+    void designPlacesAndLooks()
+    {
+        QuizWindow w;
+        QCOMPARE(w.objectName(), QStringLiteral("gnosis"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Γνώσεις..."));
+        QCOMPARE(w.size(), QSize(601, 450));
+        QCOMPARE(w.BackgroundPicture().size(), QSize(600, 450));
+
+        // Pixels are twips / 15.
+        auto place = [&w](const QString &name, int index) {
+            QWidget *c =
+                index < 0 ? w.findChild<QWidget *>(name) : control<QWidget>(&w, name, index);
+            return c ? c->geometry() : QRect();
+        };
+        QCOMPARE(place(QStringLiteral("Label1"), -1), QRect(8, 8, 353, 161));
+        QCOMPARE(place(QStringLiteral("Label2"), 0), QRect(8, 184, 33, 33));
+        QCOMPARE(place(QStringLiteral("Label2"), 2), QRect(8, 264, 33, 33));
+        QCOMPARE(place(QStringLiteral("Label3"), 1), QRect(80, 224, 281, 33));
+        QCOMPARE(place(QStringLiteral("Label4"), 3), QRect(376, 196, 145, 25));
+        QCOMPARE(place(QStringLiteral("Label5"), 0), QRect(524, 4, 40, 25));
+        QCOMPARE(place(QStringLiteral("Label5"), 3), QRect(524, 192, 40, 25));
+        QCOMPARE(w.WebBrowser1->geometry(), QRect(8, 344, 585, 81));
+
+        // Latin A and B, Greek Gamma.
+        QCOMPARE(control(&w, QStringLiteral("Label2"), 0)->text(), QString(QChar(0x0041)));
+        QCOMPARE(control(&w, QStringLiteral("Label2"), 1)->text(), QString(QChar(0x0042)));
+        QCOMPARE(control(&w, QStringLiteral("Label2"), 2)->text(), QString(QChar(0x0393)));
+        QStringList captions;
+        for (int i = 0; i < 4; ++i)
+            captions << control(&w, QStringLiteral("Label4"), i)->text();
+        QCOMPARE(captions, (QStringList{"Σύνολο Ερωτήσεων", "Ερώτηση", "Σύνολο Μονάδων",
+                                        "Μονάδες Ερώτησης"}));
+        const QColor values[4] = {QColor(192, 0, 0), QColor(192, 0, 0), QColor(192, 0, 0),
+                                  QColor(0, 0, 255)};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(
+                control(&w, QStringLiteral("Label5"), i)->palette().color(QPalette::WindowText),
+                values[i]);
+
+        // One arrow per row: shaft from the letter box to the answer, then the two barbs.
+        QCOMPARE(w.findChildren<LineControl *>(QStringLiteral("Line1")).size(), 9);
+        const QLineF arrow[3] = {{40, 240, 80, 240}, {80, 240, 72, 232}, {72, 248, 80, 240}};
+        for (int j = 0; j < 3; ++j) {
+            LineControl *line = control<LineControl>(&w, QStringLiteral("Line1"), 3 + j);
+            QVERIFY(line);
+            QCOMPARE(line->PixelLine(), arrow[j]);
+            QCOMPARE(line->BorderWidth(), 3);
+            QVERIFY(line->geometry().contains(arrow[j].p1().toPoint()));
+            QVERIFY(line->geometry().contains(arrow[j].p2().toPoint()));
+        }
+    }
+};
+
+QTEST_MAIN(TestQuizWindow)
+#include "tst_quizwindow.moc"
