@@ -5,6 +5,7 @@
 #include "core/datafile.h"
 #include "core/modules.h"
 #include "games/hangman/hangmangame.h"
+#include "games/quiz/quizgame.h"
 
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -59,6 +60,15 @@ void checkHangman()
         checkPicture(HangmanGame::PictureFile(n), QSize(640, 480));
 }
 
+void checkQuiz()
+{
+    QuizGame quiz;
+    if (const auto problem = quiz.LoadQuestions())
+        report(*problem);
+    for (const DataProblem &p : quiz.LeftOutLines())
+        report(p);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,6 +83,7 @@ int main(int argc, char *argv[])
                              "start4.html", "start5.html"})
         checkPage(QString::fromLatin1(page));
     checkHangman();
+    checkQuiz();
 
     for (const DataProblem &p : g_problems)
         std::printf("%s\n", qPrintable(p.message()));
