@@ -24,6 +24,14 @@ QChar AlphabetLetter(int j)
     return QChar(code >= UnusedCode ? code + 1 : code);
 }
 
+int AlphabetIndex(QChar letter)
+{
+    if (!isAlphabetLetter(letter))
+        return -1;
+    const int offset = letter.unicode() - FirstLetter;
+    return letter.unicode() > UnusedCode ? offset - 1 : offset;
+}
+
 WordList ParseWordList(const QStringList &lines)
 {
     WordList list;

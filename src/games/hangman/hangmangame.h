@@ -14,6 +14,8 @@ class RandomSource;
 // unused U+03A2). Letter j of the alphabet is element j of the alphabet block.
 inline constexpr int AlphabetSize = 24;
 QChar AlphabetLetter(int j);
+// The j of a letter, or -1 for anything that is not one of the 24.
+int AlphabetIndex(QChar letter);
 
 // The word list as read from "files/limata.txt": entries numbered from 1 in file order.
 struct WordList

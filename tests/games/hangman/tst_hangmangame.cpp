@@ -25,13 +25,6 @@ QList<int> lineNumbers(const QList<DataProblem> &problems)
     return numbers;
 }
 
-int letterIndex(QChar letter)
-{
-    for (int j = 0; j < AlphabetSize; ++j)
-        if (AlphabetLetter(j) == letter)
-            return j;
-    return -1;
-}
 
 } // namespace
 
@@ -46,6 +39,11 @@ private slots:
             all += AlphabetLetter(j);
         QCOMPARE(all, QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"));
         QVERIFY(AlphabetLetter(24).isNull());
+        for (int j = 0; j < AlphabetSize; ++j)
+            QCOMPARE(AlphabetIndex(AlphabetLetter(j)), j);
+        QCOMPARE(AlphabetIndex(QChar(0x03A2)), -1);
+        QCOMPARE(AlphabetIndex(QChar(u'α')), -1);
+        QCOMPARE(AlphabetIndex(QChar(u'A')), -1); // Latin
         QVERIFY(AlphabetLetter(-1).isNull());
     }
 
@@ -165,7 +163,7 @@ private slots:
         game.PrepareGame();
         QString gotOutcomes, gotStatuses;
         for (QChar letter : guesses) {
-            const auto outcome = game.GuessLetter(letterIndex(letter));
+            const auto outcome = game.GuessLetter(AlphabetIndex(letter));
             gotOutcomes += QLatin1Char("IHMWL"[int(outcome)]);
             gotStatuses += QString::number(game.GameStatus());
         }
@@ -179,12 +177,12 @@ private slots:
         HangmanGame game(random);
         game.Load(listOf({QStringLiteral("ΜΠΑΝΑΝΑ")}));
         game.PrepareGame();
-        QCOMPARE(game.GuessLetter(letterIndex(u'Α')), HangmanGame::Outcome::Hit);
+        QCOMPARE(game.GuessLetter(AlphabetIndex(u'Α')), HangmanGame::Outcome::Hit);
         const bool expected[] = {false, false, true, false, true, false, true};
         for (int i = 0; i < 7; ++i)
             QCOMPARE(game.Revealed(i), expected[i]);
-        QVERIFY(game.Used(letterIndex(u'Α')));
-        QVERIFY(!game.Used(letterIndex(u'Ν')));
+        QVERIFY(game.Used(AlphabetIndex(u'Α')));
+        QVERIFY(!game.Used(AlphabetIndex(u'Ν')));
     }
 
     void comparisonIsExactWithNoFolding()
@@ -194,7 +192,7 @@ private slots:
         HangmanGame game(random);
         game.Load(listOf({QStringLiteral("αΆΑ")}));
         game.PrepareGame();
-        QCOMPARE(game.GuessLetter(letterIndex(u'Α')), HangmanGame::Outcome::Hit);
+        QCOMPARE(game.GuessLetter(AlphabetIndex(u'Α')), HangmanGame::Outcome::Hit);
         QVERIFY(!game.Revealed(0));
         QVERIFY(!game.Revealed(1));
         QVERIFY(game.Revealed(2));
@@ -207,7 +205,7 @@ private slots:
         game.Load(listOf({QStringLiteral("ΜΗΛΟ")}));
         game.PrepareGame();
         for (QChar letter : QStringLiteral("ΜΒΓΔΕΖΘ"))
-            game.GuessLetter(letterIndex(letter));
+            game.GuessLetter(AlphabetIndex(letter));
         QCOMPARE(game.GameStatus(), 7);
         game.PrepareGame();
         QCOMPARE(game.GameStatus(), 1);
@@ -216,7 +214,7 @@ private slots:
             QVERIFY(!game.Used(j));
         for (int i = 0; i < 4; ++i)
             QVERIFY(!game.Revealed(i));
-        QCOMPARE(game.GuessLetter(letterIndex(u'Β')), HangmanGame::Outcome::Miss);
+        QCOMPARE(game.GuessLetter(AlphabetIndex(u'Β')), HangmanGame::Outcome::Miss);
     }
 
     void pictureFiles()

@@ -24,13 +24,6 @@ QRgb pictureColour(int n)
     return qRgb(30 * n, 255 - 30 * n, 100);
 }
 
-int letterIndex(QChar letter)
-{
-    for (int j = 0; j < AlphabetSize; ++j)
-        if (AlphabetLetter(j) == letter)
-            return j;
-    return -1;
-}
 
 } // namespace
 
@@ -52,7 +45,7 @@ class TestHangmanWindow : public QObject
 
     void click(HangmanWindow &w, QChar letter)
     {
-        QTest::mouseClick(w.Label2[letterIndex(letter)], Qt::LeftButton);
+        QTest::mouseClick(w.Label2[AlphabetIndex(letter)], Qt::LeftButton);
     }
 
     // Shows the window modally, runs inside once it is active, and closes it if inside did not.
