@@ -2,8 +2,11 @@
 
 #include "games/hangman/hangmanwindow.h"
 #include "ui/clicklabel.h"
-#include "ui/messageboxes.h"
 
+#include "modal.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -36,13 +39,22 @@ void ShootHangman(SelectGameWindow *selection)
         Settle(100);
         Save(game, QStringLiteral("kremala-playing"));
 
-        ScriptedMessageBoxes answers({false});
-        answers.onAsk = [game](MessageBoxes::Kind, const QString &) {
-            Save(game, QStringLiteral("kremala-lost"));
-        };
+        // The real question box: photographed with the lost game behind it, then answered No.
+        bool timedOut = false;
+        WhenReady([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
+                  [game] {
+                      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                      Settle(100);
+                      Save(game, QStringLiteral("kremala-lost"));
+                      Save(box, QStringLiteral("kremala-lost-question"));
+                      for (QAbstractButton *button : box->buttons())
+                          if (button->text() == QStringLiteral("Όχι"))
+                              button->click();
+                  },
+                  &timedOut);
         for (int k = 3; k < 6; ++k)
             QTest::mouseClick(game->Label2[misses[k]], Qt::LeftButton);
-        if (answers.texts != QStringList{QStringLiteral("ΘΕΛΕΙΣ ΝΑ ΠΡΟΣΠΑΘΗΣΕΙΣ ΠΑΛΙ;")})
-            Fail(QStringLiteral("the lost game did not ask to play again"));
+        if (timedOut || game->isVisible())
+            Fail(QStringLiteral("the lost game did not ask to play again, or No did not close it"));
     });
 }
