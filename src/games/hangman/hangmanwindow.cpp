@@ -138,10 +138,26 @@ void HangmanWindow::PrepareGame()
         }
         box->show();
     }
-    for (ClickLabel *letter : Label2)
+    // A long word's boxes run on under the alphabet block; the letters stay on top, so every
+    // one of them can still be chosen.
+    for (ClickLabel *letter : Label2) {
         setTextColour(letter, Black);
+        letter->raise();
+    }
     ShowPicture(HangmanGame::FirstPicture);
     Label3->setText(m_game.GameHelp());
+    FitHint();
+}
+
+void HangmanWindow::FitHint()
+{
+    // A hint longer than the line is drawn smaller rather than cut off.
+    QFont font = DesignFont(13.5);
+    const int room = width() - 8;
+    while (font.pointSizeF() > 7.5
+           && QFontMetrics(font).horizontalAdvance(Label3->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    Label3->setFont(font);
 }
 
 void HangmanWindow::ShowPicture(int number)

@@ -39,6 +39,7 @@ protected:
 private:
     void PrepareGame();
     void ShowPicture(int number);
+    void FitHint();
     void DiscardBoxes();
 
     HangmanGame m_game;

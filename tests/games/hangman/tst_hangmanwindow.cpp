@@ -219,6 +219,28 @@ private slots:
         }));
     }
 
+    void longWordLeavesEveryLetterClickableAndLongHintReadable()
+    {
+        const QString hint = QStringLiteral("Μια πολύ μεγάλη βοήθεια που δεν χωράει σε μία γραμμή "
+                                            "με τα γράμματα που έχει το παράθυρο από την αρχή");
+        writeWordList(QStringLiteral("ΑΑΑΑΑΑΑΑΑΑΑΑΑΑΑΑΑΑΑΗΘΙ=") + hint);
+        ScriptedRandom random({0.0f});
+        ScriptedMessageBoxes answers;
+        HangmanWindow w(random);
+        QVERIFY(runModal(w, [&] {
+            QCOMPARE(w.Label1.size(), 22);
+            QVERIFY(w.Label1(20)->geometry().intersects(w.Label2[AlphabetIndex(u'Θ')]->geometry()));
+            // Clicks land where a child would click: on the window, at the letter.
+            for (QChar letter : QStringLiteral("ΗΘΙ")) {
+                const QRect place = w.Label2[AlphabetIndex(letter)]->geometry();
+                QTest::mouseClick(w.childAt(place.center()), Qt::LeftButton);
+                QVERIFY2(w.Game().Used(AlphabetIndex(letter)), qPrintable(QString(letter)));
+            }
+            QCOMPARE(QFontMetrics(w.Label3->font()).horizontalAdvance(hint) <= w.width(), true);
+            QVERIFY(w.Label3->font().pointSizeF() < 13.5);
+        }));
+    }
+
     void reopeningReadsTheListAgainAndStartsWithoutBoxes()
     {
         writeWordList(QStringLiteral("ΚΑΡΠΟΥΖΙ=x\r\n"));
