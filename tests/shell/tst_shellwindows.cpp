@@ -225,6 +225,49 @@ private slots:
         }
     }
 
+    void gameWindowDesigns_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("strip");
+        QTest::newRow("quiz") << 3 << "gnosis" << "Γνώσεις..." << QSize(601, 450) << QRect(8, 344, 585, 81);
+        QTest::newRow("hangman") << 4 << "kremala" << "ΚΡΕΜΑΛΑ" << QSize(640, 480) << QRect(0, 392, 633, 65);
+        QTest::newRow("words") << 5 << "lexis" << "ΛΕΞΕΙΣ" << QSize(639, 447) << QRect(8, 368, 625, 73);
+        QTest::newRow("puzzle") << 6 << "Puzzle" << "ΠΑΖΛ" << QSize(639, 479) << QRect(8, 376, 625, 73);
+        QTest::newRow("differences") << 7 << "Diff" << "ΔΙΑΦΟΡΕΣ" << QSize(639, 479) << QRect(0, 328, 633, 81);
+    }
+    void gameWindowDesigns()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        QFETCH(QRect, strip);
+        ScriptedRandom random;
+        SelectGameWindow selection(random);
+        bool timedOut = false;
+        DesignWindow *game = nullptr;
+        WhenReady([&] { return selection.GameWindow(button) && IsActiveModal(selection.GameWindow(button)); },
+                  [&] {
+                      game = selection.GameWindow(button);
+                      game->close();
+                  },
+                  &timedOut);
+        QPushButton *buttons[] = {selection.Command3, selection.Command4, selection.Command5,
+                                  selection.Command6, selection.Command7};
+        buttons[button - 3]->click();
+        QVERIFY(!timedOut);
+        QCOMPARE(game->objectName(), name);
+        QCOMPARE(game->windowTitle(), caption);
+        QCOMPARE(game->size(), client);
+        QCOMPARE(game->minimumSize(), client); // not resizable
+        QCOMPARE(game->maximumSize(), client);
+        QVERIFY(!(game->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(game->WebBrowser1->geometry(), strip);
+    }
+
     void reopeningAGameDrawsANewPageButItsMessageBoxesDoNot()
     {
         ScriptedRandom random({0.0f, 0.5f});
