@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -48,4 +49,34 @@ inline void WhenReady(std::function<bool()> ready, std::function<void()> step,
 inline bool IsActiveModal(QWidget *w)
 {
     return w && w->isVisible() && QApplication::activeModalWidget() == w && w->isActiveWindow();
+}
+
+// Shows w modally (its Form_Load, then its event loop), runs inside once w takes input, and
+// closes w if inside did not. False when w refused to open or never took input.
+template <class Window>
+bool RunModal(Window &w, const std::function<void()> &inside)
+{
+    bool timedOut = false;
+    bool ran = false;
+    WhenReady([&w] { return IsActiveModal(&w); },
+              [&] {
+                  ran = true;
+                  inside();
+                  if (w.isVisible())
+                      w.close();
+              },
+              &timedOut);
+    const bool opened = w.ShowModal();
+    return opened && ran && !timedOut;
+}
+
+// A click as the player makes it: on the window, at a point of control (its middle by
+// default), so whatever lies on top there takes it.
+inline void ClickAt(QWidget *control, QPoint pos = QPoint())
+{
+    if (pos.isNull())
+        pos = control->rect().center();
+    QWidget *window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(window, pos));
 }

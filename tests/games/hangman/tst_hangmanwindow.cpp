@@ -1,16 +1,13 @@
-#include "core/modules.h"
 #include "core/randomsource.h"
 #include "games/hangman/hangmanwindow.h"
 #include "modal.h"
+#include "testkit.h"
 #include "ui/clicklabel.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPointer>
-#include <QStringEncoder>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -33,35 +30,14 @@ class TestHangmanWindow : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_kit;
+    TestKit m_kit;
 
     void writeWordList(const QString &text)
     {
-        QFile file(m_kit.path() + QStringLiteral("/files/limata.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QStringEncoder greek("windows-1253");
-        file.write(greek.encode(text));
+        QVERIFY(m_kit.writeGreek(QStringLiteral("files/limata.txt"), text));
     }
 
-    void click(HangmanWindow &w, QChar letter)
-    {
-        QTest::mouseClick(w.Label2[AlphabetIndex(letter)], Qt::LeftButton);
-    }
-
-    // Shows the window modally, runs inside once it is active, and closes it if inside did not.
-    bool runModal(HangmanWindow &w, const std::function<void()> &inside)
-    {
-        bool timedOut = false;
-        WhenReady([&w] { return IsActiveModal(&w); },
-                  [&w, inside] {
-                      inside();
-                      if (w.isVisible())
-                          w.close();
-                  },
-                  &timedOut);
-        const bool opened = w.ShowModal();
-        return opened && !timedOut;
-    }
+    void click(HangmanWindow &w, QChar letter) { ClickAt(w.Label2[AlphabetIndex(letter)]); }
 
     QString shownWord(const HangmanWindow &w)
     {
@@ -76,16 +52,12 @@ private slots:
     {
         HtmlView::SetRenderingEnabled(false);
         QVERIFY(m_kit.isValid());
-        QDir(m_kit.path()).mkpath(QStringLiteral("files"));
         for (int n = 1; n <= 7; ++n) {
             QImage picture(64, 48, QImage::Format_RGB32);
             picture.fill(pictureColour(n));
-            QVERIFY(picture.save(m_kit.path() + QStringLiteral("/files/kr%1.bmp").arg(n), "BMP"));
+            QVERIFY(picture.save(m_kit.filePath(QStringLiteral("files/kr%1.bmp").arg(n)), "BMP"));
         }
-        SetExecutableFolderForTesting(m_kit.path());
     }
-
-    void cleanupTestCase() { SetExecutableFolderForTesting(QString()); }
 
     void loadSetsUpTheFirstGame()
     {
@@ -96,7 +68,7 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("kremala"));
         QCOMPARE(w.windowTitle(), QStringLiteral("ΚΡΕΜΑΛΑ"));
         QCOMPARE(w.size(), QSize(640, 480));
-        QVERIFY(runModal(w, [&] {
+        QVERIFY(RunModal(w, [&] {
             QCOMPARE(w.Game().GameWord(), QStringLiteral("ΚΑΡΠΟΥΖΙ"));
             QCOMPARE(w.Label1.size(), 8);
             for (int i = 0; i < 8; ++i) {
@@ -126,7 +98,7 @@ private slots:
         QString shownWhenAsked;
         HangmanWindow w(random);
         boxes.onAsk = [&](MessageBoxes::Kind, const QString &) { shownWhenAsked = shownWord(w); };
-        QVERIFY(runModal(w, [&] {
+        QVERIFY(RunModal(w, [&] {
             click(w, u'Α');
             QCOMPARE(shownWord(w), QStringLiteral("__Α_Α_Α"));
             QCOMPARE(w.Label2[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -158,7 +130,7 @@ private slots:
             backgroundWhenAsked = w.BackgroundPicture().toImage().pixel(0, 0);
             shownWhenAsked = shownWord(w);
         };
-        QVERIFY(runModal(w, [&] {
+        QVERIFY(RunModal(w, [&] {
             click(w, u'Η');
             QList<int> pictures;
             for (QChar letter : QStringLiteral("ΑΒΓΔΕΖ")) {
@@ -200,7 +172,7 @@ private slots:
         ScriptedRandom random({0.0f, secondDraw});
         ScriptedMessageBoxes answers({true});
         HangmanWindow w(random);
-        QVERIFY(runModal(w, [&] {
+        QVERIFY(RunModal(w, [&] {
             QCOMPARE(w.Game().GameWord(), QStringLiteral("ΔΕΖ"));
             const QPointer<ClickLabel> box0 = w.Label1(0);
             const QPointer<ClickLabel> box2 = w.Label1(2);
@@ -227,13 +199,11 @@ private slots:
         ScriptedRandom random({0.0f});
         ScriptedMessageBoxes answers;
         HangmanWindow w(random);
-        QVERIFY(runModal(w, [&] {
+        QVERIFY(RunModal(w, [&] {
             QCOMPARE(w.Label1.size(), 22);
             QVERIFY(w.Label1(20)->geometry().intersects(w.Label2[AlphabetIndex(u'Θ')]->geometry()));
-            // Clicks land where a child would click: on the window, at the letter.
             for (QChar letter : QStringLiteral("ΗΘΙ")) {
-                const QRect place = w.Label2[AlphabetIndex(letter)]->geometry();
-                QTest::mouseClick(w.childAt(place.center()), Qt::LeftButton);
+                click(w, letter);
                 QVERIFY2(w.Game().Used(AlphabetIndex(letter)), qPrintable(QString(letter)));
             }
             QCOMPARE(QFontMetrics(w.Label3->font()).horizontalAdvance(hint) <= w.width(), true);
@@ -246,10 +216,10 @@ private slots:
         writeWordList(QStringLiteral("ΚΑΡΠΟΥΖΙ=x\r\n"));
         ScriptedRandom random({0.0f, 0.0f});
         HangmanWindow w(random);
-        QVERIFY(runModal(w, [&] { QCOMPARE(w.Label1.size(), 8); }));
+        QVERIFY(RunModal(w, [&] { QCOMPARE(w.Label1.size(), 8); }));
         QCOMPARE(w.Label1.size(), 1); // closing discarded the boxes
         writeWordList(QStringLiteral("ΜΗΛΟ=y\r\n"));
-        QVERIFY(runModal(w, [&] {
+        QVERIFY(RunModal(w, [&] {
             QCOMPARE(w.Game().GameWord(), QStringLiteral("ΜΗΛΟ"));
             QCOMPARE(w.Label1.size(), 4);
             QCOMPARE(w.Label3->text(), QStringLiteral("y"));
@@ -271,11 +241,10 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, removePicture);
         QFETCH(QString, named);
-        const QString listPath = m_kit.path() + QStringLiteral("/files/limata.txt");
-        QFile::remove(listPath);
+        m_kit.remove(QStringLiteral("files/limata.txt"));
         if (!list.isEmpty())
             writeWordList(list);
-        const QString picturePath = m_kit.path() + QStringLiteral("/files/") + removePicture;
+        const QString picturePath = m_kit.filePath(QStringLiteral("files/") + removePicture);
         const QString keptPicture = picturePath + QStringLiteral(".kept");
         if (!removePicture.isEmpty())
             QVERIFY(QFile::rename(picturePath, keptPicture));

@@ -1,11 +1,9 @@
 #include "core/modules.h"
 #include "games/quiz/quizgame.h"
+#include "testkit.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSet>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -68,23 +66,15 @@ class TestQuizGame : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_kit;
+    TestKit m_kit;
 
     void writeQuestionFile(const QByteArray &bytes)
     {
-        QDir(m_kit.path()).mkpath(QStringLiteral("files"));
-        QFile file(m_kit.filePath(QStringLiteral("files/gnosis.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
+        QVERIFY(m_kit.writeBytes(QStringLiteral("files/gnosis.txt"), bytes));
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_kit.isValid());
-        SetExecutableFolderForTesting(m_kit.path());
-    }
-    void cleanupTestCase() { SetExecutableFolderForTesting(QString()); }
+    void initTestCase() { QVERIFY(m_kit.isValid()); }
 
     void linesBecomeQuestions_data()
     {
@@ -242,7 +232,7 @@ private slots:
 
     void missingFileIsAProblemNamingIt()
     {
-        QFile::remove(m_kit.filePath(QStringLiteral("files/gnosis.txt")));
+        m_kit.remove(QStringLiteral("files/gnosis.txt"));
         QuizGame game;
         const std::optional<DataProblem> problem = game.LoadQuestions();
         QVERIFY(problem.has_value());

@@ -1,13 +1,9 @@
-#include "core/modules.h"
 #include "games/quiz/quizwindow.h"
 #include "modal.h"
+#include "testkit.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStringEncoder>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -57,17 +53,6 @@ QString questionLine(int n, int right)
     return QStringLiteral("Ερώτηση %1;|Α%1|Β%1|Γ%1|%2").arg(n).arg(right);
 }
 
-// A click as the player makes it: on the window, at a point of label (its middle by default),
-// so whatever lies on top there takes it.
-void click(QWidget *label, QPoint pos = QPoint())
-{
-    if (pos.isNull())
-        pos = label->rect().center();
-    QWidget *window = label->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      label->mapTo(window, pos));
-}
-
 } // namespace
 
 // The quiz window driven through real clicks on its named labels, offscreen, with questions
@@ -76,32 +61,12 @@ class TestQuizWindow : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_kit;
+    TestKit m_kit;
 
     void writeQuestions(const QStringList &lines)
     {
-        QDir(m_kit.path()).mkpath(QStringLiteral("files"));
-        QFile file(m_kit.filePath(QStringLiteral("files/gnosis.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QStringEncoder("windows-1253").encode(lines.join(QStringLiteral("\r\n"))));
-    }
-
-    // Opens w modally, runs inside once it takes input, and closes it if inside did not.
-    // False when the window refused to open or never took input.
-    static bool run(QuizWindow &w, const std::function<void()> &inside)
-    {
-        bool timedOut = false;
-        bool ran = false;
-        WhenReady([&w] { return IsActiveModal(&w); },
-                  [&] {
-                      ran = true;
-                      inside();
-                      if (w.isVisible())
-                          w.close();
-                  },
-                  &timedOut);
-        const bool opened = w.ShowModal();
-        return opened && ran && !timedOut;
+        QVERIFY(m_kit.writeGreek(QStringLiteral("files/gnosis.txt"),
+                                 lines.join(QStringLiteral("\r\n"))));
     }
 
 private slots:
@@ -109,7 +74,6 @@ private slots:
     {
         QVERIFY(m_kit.isValid());
         HtmlView::SetRenderingEnabled(false);
-        SetExecutableFolderForTesting(m_kit.path());
     }
 
     void wrongClickHidesItsRowAndTheNextQuestionShowsAllRows()
@@ -118,9 +82,9 @@ private slots:
         QuizWindow w;
         QStringList seen;
         QString besideCaption;
-        QVERIFY(run(w, [&] {
+        QVERIFY(RunModal(w, [&] {
             seen << snapshot(w);
-            click(control(&w, QStringLiteral("Label3"), 0)); // wrong
+            ClickAt(control(&w, QStringLiteral("Label3"), 0)); // wrong
             seen << snapshot(w);
             // The value beside the caption "Μονάδες Ερώτησης".
             const QLabel *caption = control(&w, QStringLiteral("Label4"), 3);
@@ -131,10 +95,10 @@ private slots:
                     value->geometry().bottom() > caption->geometry().top())
                     besideCaption = value->text();
             // Where the row was, a click now falls on the window and changes nothing.
-            click(control(&w, QStringLiteral("Label3"), 0));
-            click(control(&w, QStringLiteral("Label2"), 0));
+            ClickAt(control(&w, QStringLiteral("Label3"), 0));
+            ClickAt(control(&w, QStringLiteral("Label2"), 0));
             seen << snapshot(w);
-            click(control(&w, QStringLiteral("Label2"), 2)); // "Γ", right
+            ClickAt(control(&w, QStringLiteral("Label2"), 2)); // "Γ", right
             seen << snapshot(w);
         }));
         QCOMPARE(seen, (QStringList{
@@ -163,14 +127,14 @@ private slots:
         QString byLetter, byText;
         // The letter box is clicked at its right edge, where the arrow starts over it: the
         // arrow must let the click through.
-        QVERIFY(run(w, [&] {
+        QVERIFY(RunModal(w, [&] {
             ClickLabel *letter = control<ClickLabel>(&w, QStringLiteral("Label2"), row);
-            click(letter, QPoint(letter->width() - 1, letter->height() / 2));
+            ClickAt(letter, QPoint(letter->width() - 1, letter->height() / 2));
             byLetter = snapshot(w);
         }));
         // The same window opened again starts afresh; this time the answer text is clicked.
-        QVERIFY(run(w, [&] {
-            click(control(&w, QStringLiteral("Label3"), row));
+        QVERIFY(RunModal(w, [&] {
+            ClickAt(control(&w, QStringLiteral("Label3"), row));
             byText = snapshot(w);
         }));
         QCOMPARE(byLetter, after);
@@ -189,11 +153,11 @@ private slots:
             pointsAtMessage = control(&w, QStringLiteral("Label5"), 2)->text();
         };
         bool closedByItself = false;
-        QVERIFY(run(w, [&] {
-            click(control(&w, QStringLiteral("Label3"), 0));
-            click(control(&w, QStringLiteral("Label3"), 0)); // wrong: worth 6
-            click(control(&w, QStringLiteral("Label2"), 1));
-            click(control(&w, QStringLiteral("Label3"), 2));
+        QVERIFY(RunModal(w, [&] {
+            ClickAt(control(&w, QStringLiteral("Label3"), 0));
+            ClickAt(control(&w, QStringLiteral("Label3"), 0)); // wrong: worth 6
+            ClickAt(control(&w, QStringLiteral("Label2"), 1));
+            ClickAt(control(&w, QStringLiteral("Label3"), 2));
             closedByItself = !w.isVisible();
         }));
         QCOMPARE(boxes.texts,
@@ -220,7 +184,7 @@ private slots:
         if (present)
             writeQuestions(lines);
         else
-            QFile::remove(m_kit.filePath(QStringLiteral("files/gnosis.txt")));
+            m_kit.remove(QStringLiteral("files/gnosis.txt"));
         QuizWindow w;
         ScriptedMessageBoxes boxes;
         QVERIFY(!w.ShowModal());
@@ -232,7 +196,7 @@ private slots:
         // Once the file is mended the same window opens.
         writeQuestions({questionLine(1, 1)});
         QString first;
-        QVERIFY(run(w, [&] { first = snapshot(w); }));
+        QVERIFY(RunModal(w, [&] { first = snapshot(w); }));
         QCOMPARE(first, expected(1, 1, "111", "1 1 0 10"));
     }
 
