@@ -5,6 +5,7 @@
 #include "core/randomsource.h"
 #include "modal.h"
 #include "shell/mainwindow.h"
+#include "shell/navigation.h"
 #include "shell/selectgamewindow.h"
 #include "ui/designwindow.h"
 #include "ui/htmlview.h"
@@ -106,6 +107,16 @@ int main(int argc, char *argv[])
     main.resize(1024, 768);
     Settle(500);
     Save(&main, QStringLiteral("main-1024x768"));
+
+    // Every page a button shows, at 1024 x 768.
+    for (int i = 0; i < NavigationButtonCount; ++i) {
+        const NavigationButton &button = NavigationButtons()[i];
+        if (button.opensGameSelection)
+            continue;
+        main.Command1_Click(i);
+        WaitForPage(main.WebBrowser1);
+        Save(&main, QStringLiteral("page-%1").arg(QString(button.page).remove(QStringLiteral(".html"))));
+    }
 
     bool timedOut = false;
     WhenReady([&] { return main.SelectionWindow() && IsActiveModal(main.SelectionWindow()); },
