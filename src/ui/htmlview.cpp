@@ -54,9 +54,13 @@ void HtmlView::PrepareProcess()
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // Chromium's unsandboxed zygote only serves helper processes that run inside this one here
+    // (GPU, network); without it the process tree holds one process, about 50 MiB, less.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--disable-gpu"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+    for (const QByteArray flag : {QByteArray("--disable-gpu"), QByteArray("--no-unsandboxed-zygote")})
+        if (!flags.contains(flag))
+            flags += ' ' + flag;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
 }
 
 void HtmlView::SetRenderingEnabled(bool enabled)
