@@ -3,6 +3,7 @@
 #include "core/datafile.h"
 #include "ui/clicklabel.h"
 #include "ui/designfont.h"
+#include "ui/textcolour.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
 #include "ui/pictures.h"
@@ -13,13 +14,6 @@ namespace {
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
-
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 
 } // namespace
 
@@ -55,7 +49,7 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
         letter->setFont(DesignFont(13.5));
         letter->setAlignment(Qt::AlignCenter);
         letter->setCursor(Qt::PointingHandCursor);
-        setTextColour(letter, Black);
+        SetTextColour(letter, Black);
         connect(letter, &ClickLabel::clicked, this, [this, j] { Label2_Click(j); });
         Label2[j] = letter;
     }
@@ -65,7 +59,7 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
     Label3->setGeometry(TwipsRect(0, 5280, 9615, 495));
     Label3->setFont(DesignFont(13.5));
     Label3->setAlignment(Qt::AlignCenter);
-    setTextColour(Label3, Blue);
+    SetTextColour(Label3, Blue);
 }
 
 bool HangmanWindow::BoxHidden(const ClickLabel *box)
@@ -130,7 +124,7 @@ void HangmanWindow::PrepareGame()
     const QString &word = m_game.GameWord();
     for (int i = 0; i < n; ++i) {
         ClickLabel *box = Label1(i);
-        setTextColour(box, box->palette().color(QPalette::Window));
+        SetTextColour(box, box->palette().color(QPalette::Window));
         box->setText(word.at(i));
         if (i != 0) {
             const QRect previous = Label1(i - 1)->geometry();
@@ -141,7 +135,7 @@ void HangmanWindow::PrepareGame()
     // A long word's boxes run on under the alphabet block; the letters stay on top, so every
     // one of them can still be chosen.
     for (ClickLabel *letter : Label2) {
-        setTextColour(letter, Black);
+        SetTextColour(letter, Black);
         letter->raise();
     }
     ShowPicture(HangmanGame::FirstPicture);
@@ -171,10 +165,10 @@ void HangmanWindow::Label2_Click(int j)
     const HangmanGame::Outcome outcome = m_game.GuessLetter(j);
     if (outcome == HangmanGame::Outcome::Ignored)
         return;
-    setTextColour(Label2[j], Red);
+    SetTextColour(Label2[j], Red);
     for (int i = 0; i < m_game.NoOfGameChars(); ++i)
         if (m_game.Revealed(i) && BoxHidden(Label1(i)))
-            setTextColour(Label1(i), Black);
+            SetTextColour(Label1(i), Black);
     if (outcome == HangmanGame::Outcome::Miss || outcome == HangmanGame::Outcome::Lost)
         ShowPicture(m_game.GameStatus());
 

@@ -1,6 +1,7 @@
 #include "games/quiz/quizwindow.h"
 
 #include "ui/designfont.h"
+#include "ui/textcolour.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
 #include "ui/twips.h"
@@ -15,13 +16,6 @@ const QColor Blue(0, 0, 255);
 
 // Answer rows: letter box and answer text share a top; the arrow runs along the middle.
 constexpr double RowTops[QuizGame::AnswerRows] = {2760, 3360, 3960};
-
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 
 } // namespace
 
@@ -102,7 +96,7 @@ QuizWindow::QuizWindow(QWidget *parent)
         value->setGeometry(TwipsRect(7860, valueTops[i], 600, 375));
         value->setFont(DesignFont(13.5));
         value->setAlignment(Qt::AlignCenter);
-        setTextColour(value, i < 3 ? DarkRed : Blue);
+        SetTextColour(value, i < 3 ? DarkRed : Blue);
         Label5.add(i, value);
     }
 
