@@ -44,32 +44,52 @@ QStringList DecodeTextLines(const QByteArray &bytes, int maxLines)
     return lines;
 }
 
+FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind)
+{
+    FileBytes result;
+    const bool picture = kind == KitFileKind::Picture;
+    const auto refuse = [&](const QString &what) {
+        result.problem = DataProblem{relativeName, 0, what};
+        return result;
+    };
+    const QString path = AppPath(relativeName);
+    // Everything is decided from the file's type and size before it is opened: opening a named
+    // pipe or a device would wait for a writer for ever, and a huge file would be read whole.
+    const QFileInfo info(path); // follows links; a dangling link does not exist
+    if (!info.exists())
+        return refuse(picture ? QStringLiteral("η εικόνα δεν βρέθηκε.")
+                              : QStringLiteral("το αρχείο δεν βρέθηκε."));
+    if (info.isDir())
+        return refuse(QStringLiteral("είναι φάκελος, όχι αρχείο."));
+    if (!info.isFile())
+        return refuse(QStringLiteral("δεν είναι κανονικό αρχείο αλλά ειδικό αρχείο του "
+                                     "συστήματος (σωλήνωση ή συσκευή)."));
+    const QString tooBig = picture ? QStringLiteral("η εικόνα είναι πολύ μεγάλη.")
+                                   : QStringLiteral("το αρχείο είναι πολύ μεγάλο για αρχείο "
+                                                    "δεδομένων.");
+    if (info.size() > maxBytes)
+        return refuse(tooBig);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(picture ? QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")
+                              : QStringLiteral("το αρχείο δεν μπορεί να διαβαστεί."));
+    result.bytes = file.read(maxBytes + 1);
+    if (result.bytes.size() > maxBytes) {
+        result.bytes.clear();
+        return refuse(tooBig);
+    }
+    return result;
+}
+
 TextLines ReadTextLines(const QString &relativeName, int maxLines)
 {
     TextLines result;
-    const QString path = AppPath(relativeName);
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.problem = DataProblem{relativeName, 0, QStringLiteral("το αρχείο δεν βρέθηκε.")};
+    const FileBytes file = ReadKitFile(relativeName, MaxDataFileBytes, KitFileKind::DataFile);
+    if (!file.ok()) {
+        result.problem = file.problem;
         return result;
     }
-    if (info.size() > MaxDataFileBytes) {
-        result.problem = DataProblem{relativeName, 0,
-                                     QStringLiteral("το αρχείο είναι πολύ μεγάλο για αρχείο δεδομένων.")};
-        return result;
-    }
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        result.problem = DataProblem{relativeName, 0, QStringLiteral("το αρχείο δεν μπορεί να διαβαστεί.")};
-        return result;
-    }
-    const QByteArray bytes = file.read(MaxDataFileBytes + 1);
-    if (bytes.size() > MaxDataFileBytes) {
-        result.problem = DataProblem{relativeName, 0,
-                                     QStringLiteral("το αρχείο είναι πολύ μεγάλο για αρχείο δεδομένων.")};
-        return result;
-    }
-    result.lines = DecodeTextLines(bytes, maxLines);
+    result.lines = DecodeTextLines(file.bytes, maxLines);
     return result;
 }
 

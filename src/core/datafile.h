@@ -18,9 +18,27 @@ struct TextLines
 
 // Data files are never larger than this; a larger file is refused rather than read.
 inline constexpr qint64 MaxDataFileBytes = 4 * 1024 * 1024;
+// Nor are pictures (a 4000 x 3000 BMP is 36 MiB).
+inline constexpr qint64 MaxPictureFileBytes = 64 * 1024 * 1024;
 
-// Reads AppFolder + relativeName ("files/limata.txt"). A missing, unreadable or oversized file
-// gives a problem naming relativeName. maxLines < 0 reads every line.
+// The whole content of a file of the kit, or why there is none.
+struct FileBytes
+{
+    QByteArray bytes;
+    std::optional<DataProblem> problem;
+
+    bool ok() const { return !problem.has_value(); }
+};
+
+enum class KitFileKind { DataFile, Picture };
+
+// Reads AppFolder + relativeName whole, for the games and the kit checker alike. Only a regular
+// file (after following links) of at most maxBytes is opened: a missing file, a folder, a named
+// pipe or device, a larger file or one that cannot be opened gives a problem naming
+// relativeName, at once and without blocking. kind only words the messages.
+FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind);
+
+// Reads the lines of AppFolder + relativeName ("files/limata.txt") through ReadKitFile. maxLines < 0 reads every line.
 TextLines ReadTextLines(const QString &relativeName, int maxLines = -1);
 
 // The decoding behind ReadTextLines. Bytes that are valid UTF-8 (with or without a byte-order

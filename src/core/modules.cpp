@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 QString &folderOverride()
@@ -38,6 +39,10 @@ QString NativePath(const QString &path)
 {
     QString result = path;
     result.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A kit in the root folder has AppFolder "/\\": its pages would become "//startup.html",
+    // which a URL reads as a network host. A run of separators is always one.
+    static const QRegularExpression repeated(QStringLiteral("/{2,}"));
+    result.replace(repeated, QStringLiteral("/"));
     return QDir::toNativeSeparators(result);
 }
 

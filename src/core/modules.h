@@ -24,7 +24,8 @@ QString AppPath(const QString &relative);
 
 // Maps both "\\" and "/" to the system's separator, so that a path built from AppFolder and a
 // name written with either separator opens here. On Linux a backslash is never kept as part
-// of a file name.
+// of a file name, and a run of separators counts as one (a kit in the root folder gives
+// "/\\startup.html", which is "/startup.html").
 QString NativePath(const QString &path);
 
 // Tests and tools point AppFolder at a kit of their own; an empty folder restores the

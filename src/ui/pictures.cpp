@@ -1,26 +1,35 @@
 #include "ui/pictures.h"
 
-#include "core/modules.h"
+#include "core/datafile.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
+
+PictureImage LoadImage(const QString &relativeName)
+{
+    PictureImage result;
+    FileBytes file = ReadKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
+    if (!file.ok()) {
+        result.problem = file.problem;
+        return result;
+    }
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    result.image = reader.read();
+    if (result.image.isNull())
+        result.problem = DataProblem{relativeName, 0,
+                                     QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
+    return result;
+}
 
 Picture LoadPicture(const QString &relativeName)
 {
     Picture result;
-    const QString path = AppPath(relativeName);
-    if (!QFileInfo(path).isFile()) {
-        result.problem = DataProblem{relativeName, 0, QStringLiteral("η εικόνα δεν βρέθηκε.")};
-        return result;
-    }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        result.problem = DataProblem{relativeName, 0,
-                                     QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
-        return result;
-    }
-    result.pixmap = QPixmap::fromImage(image);
+    const PictureImage loaded = LoadImage(relativeName);
+    result.problem = loaded.problem;
+    if (loaded.ok())
+        result.pixmap = QPixmap::fromImage(loaded.image);
     return result;
 }

@@ -2,9 +2,25 @@
 
 #include "core/dataproblem.h"
 
+#include <QImage>
 #include <QPixmap>
 
 #include <optional>
+
+// A picture of the kit as an image (for cutting and comparing), or why there is none.
+struct PictureImage
+{
+    QImage image;
+    std::optional<DataProblem> problem;
+
+    bool ok() const { return !problem.has_value(); }
+};
+
+// Loads AppFolder + relativeName (BMP, JPEG or PNG, told by its content; "\\" or "/" in the
+// name) through the kit's one file reader, so a folder, a pipe or a huge file is refused at
+// once. A missing, unreadable or incomplete picture gives a problem naming relativeName as
+// written. Needs Qt Gui only: the kit checker uses it too.
+PictureImage LoadImage(const QString &relativeName);
 
 struct Picture
 {
@@ -14,6 +30,5 @@ struct Picture
     bool ok() const { return !problem.has_value(); }
 };
 
-// Loads AppFolder + relativeName (BMP, JPEG or PNG; "\\" or "/" in the name). A missing or
-// unreadable picture gives a problem naming relativeName as written.
+// LoadImage, ready to draw.
 Picture LoadPicture(const QString &relativeName);

@@ -1,10 +1,13 @@
 #include "core/datafile.h"
 #include "core/modules.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 QByteArray greek1253(const QString &text)
@@ -92,6 +95,9 @@ private slots:
         QTest::newRow("missing file") << "missing";
         QTest::newRow("a folder where the file should be") << "folder";
         QTest::newRow("file too large to be a data file") << "huge";
+        QTest::newRow("a named pipe: refused at once, never waited on") << "fifo";
+        QTest::newRow("a link to a named pipe") << "link to fifo";
+        QTest::newRow("a dangling link") << "dangling link";
     }
     void problemsNameTheFile()
     {
@@ -106,10 +112,21 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(MaxDataFileBytes + 1));
+        } else if (setup == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (setup == QLatin1String("link to fifo")) {
+            const QString pipe = kit.path() + QStringLiteral("/pipe");
+            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            QVERIFY(QFile::link(pipe, path));
+        } else if (setup == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(kit.path() + QStringLiteral("/nowhere"), path));
         }
+        QElapsedTimer clock;
+        clock.start();
         SetExecutableFolderForTesting(kit.path());
         const TextLines file = ReadTextLines(QStringLiteral("files/limata.txt"));
         SetExecutableFolderForTesting(QString());
+        QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!file.ok());
         QVERIFY(file.lines.isEmpty());
         QCOMPARE(file.problem->file, QStringLiteral("files/limata.txt"));

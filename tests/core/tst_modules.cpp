@@ -44,6 +44,7 @@ private slots:
         QTest::newRow("page by bare name") << "startup.html" << "/kit/startup.html";
         QTest::newRow("data file with forward slash") << "files/limata.txt" << "/kit/files/limata.txt";
         QTest::newRow("picture with backslash") << "files\\fruit.jpg" << "/kit/files/fruit.jpg";
+        QTest::newRow("doubled separators count once") << "files\\\\a.jpg" << "/kit/files/a.jpg";
     }
     void appPathOpensWithEitherSeparator()
     {
@@ -51,6 +52,19 @@ private slots:
         QFETCH(QString, expected);
         SetExecutableFolderForTesting(QStringLiteral("/kit"));
         QCOMPARE(AppPath(relative), QDir::toNativeSeparators(expected));
+        SetExecutableFolderForTesting(QString());
+    }
+
+    // A kit in the root folder: AppFolder is "/\\", and "//startup.html" would name a
+    // network host.
+    void kitInTheRootFolderStaysLocal()
+    {
+        SetExecutableFolderForTesting(QStringLiteral("/"));
+        QCOMPARE(AppFolder(), QStringLiteral("/\\"));
+        QCOMPARE(AppPath(QStringLiteral("startup.html")), QStringLiteral("/startup.html"));
+        QCOMPARE(AppPath(QStringLiteral("files\\kr1.bmp")), QStringLiteral("/files/kr1.bmp"));
+        QCOMPARE(NativePath(AppFolder() + QStringLiteral("files/limata.txt")),
+                 QStringLiteral("/files/limata.txt"));
         SetExecutableFolderForTesting(QString());
     }
 

@@ -6,10 +6,10 @@
 #include "core/modules.h"
 #include "games/hangman/hangmangame.h"
 #include "games/quiz/quizgame.h"
+#include "ui/pictures.h"
 
 #include <QFileInfo>
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QSize>
 
 #include <cstdio>
@@ -31,13 +31,12 @@ void checkPage(const QString &name)
 
 void checkPicture(const QString &name, QSize expected = {})
 {
-    QImageReader reader(AppPath(name));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        report({name, 0, QStringLiteral("η εικόνα λείπει ή δεν διαβάζεται.")});
+    const PictureImage loaded = LoadImage(name);
+    if (!loaded.ok()) {
+        report(*loaded.problem);
         return;
     }
+    const QImage &image = loaded.image;
     if (expected.isValid() && image.size() != expected)
         report({name, 0, QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
                              .arg(image.width()).arg(image.height())
