@@ -4,6 +4,7 @@
 // window closes, so what the test does inside it is scheduled beforehand and runs from the
 // window's own event loop.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTest>
@@ -79,4 +80,23 @@ inline void ClickAt(QWidget *control, QPoint pos = QPoint())
     QWidget *window = control->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       control->mapTo(window, pos));
+}
+
+// A double-click as the player makes it, on the window at a point of control (its middle by
+// default).
+inline void DoubleClickAt(QWidget *control, QPoint pos = QPoint())
+{
+    if (pos.isNull())
+        pos = control->rect().center();
+    QWidget *window = control->window();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       control->mapTo(window, pos));
+}
+
+// The text a label shows, as a screen reader reads it: markup in it is shown as such only when
+// the label takes its text as plain text.
+inline QString ShownText(QWidget *label)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) {}
 
 ClickLabel *ClickLabel::copy() const
@@ -15,6 +17,7 @@ ClickLabel *ClickLabel::copy() const
     label->setLineWidth(lineWidth());
     label->setAlignment(alignment());
     label->setWordWrap(wordWrap());
+    label->setTextFormat(textFormat());
     label->setStyleSheet(styleSheet());
     label->setText(text());
     label->setGeometry(geometry());
@@ -38,7 +41,15 @@ void ClickLabel::mouseMoveEvent(QMouseEvent *event)
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool secondOfDouble = std::exchange(m_inDoubleClick, false);
+    if (!secondOfDouble && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
         emit clicked();
+    event->accept();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_inDoubleClick = true;
     event->accept();
 }

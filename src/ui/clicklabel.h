@@ -23,4 +23,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The second press of a double-click is not a press of its own, and its release is not a
+    // click: a double-click counts as one click, as a single press.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool m_inDoubleClick = false;
 };

@@ -60,6 +60,12 @@ WordList ParseWordList(const QStringList &lines)
                          .arg(word));
             continue;
         }
+        if (word.size() > WordList::MaxWordLength) {
+            leaveOut(QStringLiteral("η λέξη έχει %1 γράμματα· στο παράθυρο χωράνε ως %2.")
+                         .arg(word.size())
+                         .arg(WordList::MaxWordLength));
+            continue;
+        }
         if (list.Counter() == WordList::MaxEntries) {
             leaveOut(QStringLiteral("χωράνε ως %1 λέξεις· οι υπόλοιπες δεν διαβάζονται.")
                          .arg(WordList::MaxEntries));

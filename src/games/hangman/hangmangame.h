@@ -21,6 +21,8 @@ int AlphabetIndex(QChar letter);
 struct WordList
 {
     static constexpr int MaxEntries = 1000;
+    // One letter box per letter, 25 pixels wide from the window's left edge: 25 fit across.
+    static constexpr int MaxWordLength = 25;
 
     QStringList words; // words[k - 1] is entry k
     QStringList helps;
@@ -35,8 +37,9 @@ inline const QString WordListFile = QStringLiteral("files/limata.txt");
 // Reads the lines of a word list. A line whose first character is "#" is a comment. Any other
 // line is cut at every "=": the first piece is the word, the second the hint, later pieces are
 // ignored and nothing is trimmed. Left out: a line without "=", and an entry whose word is
-// empty or holds anything but the 24 alphabet letters, since it could never be uncovered.
-// Entries after the 1000th are ignored.
+// empty or holds anything but the 24 alphabet letters, since it could never be uncovered, and
+// a word longer than the letter boxes that fit across the window. Entries after the 1000th are
+// ignored.
 WordList ParseWordList(const QStringList &lines);
 
 class HangmanGame

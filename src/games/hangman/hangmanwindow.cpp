@@ -18,7 +18,8 @@ const QColor Blue(0, 0, 255);
 } // namespace
 
 HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
-    : DesignWindow(QStringLiteral("kremala"), QStringLiteral("ΚΡΕΜΑΛΑ"), 9600, 7200, parent),
+    : DesignWindow(random, QStringLiteral("kremala"), QStringLiteral("ΚΡΕΜΑΛΑ"), 9600, 7200,
+                   parent),
       m_game(random)
 {
     addHtmlView(0, 5880, 9495, 975);
@@ -30,12 +31,16 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
     box->setGeometry(TwipsRect(120, 3600, 375, 495));
     box->setFont(DesignFont(18));
     box->setAlignment(Qt::AlignCenter);
-    // The border is drawn apart from the text colour, which hides and shows the letter.
-    box->setStyleSheet(QStringLiteral("border: 1px solid black;"));
-    box->setAutoFillBackground(true);
+    box->setTextFormat(Qt::PlainText);
+    // The border is drawn apart from the text colour, which hides and shows the letter. The
+    // box paints its own background, so a hidden letter never shows over a dark picture.
     QPalette p = box->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Base));
-    p.setColor(QPalette::WindowText, p.color(QPalette::Base));
+    const QColor background = p.color(QPalette::Base);
+    box->setStyleSheet(QStringLiteral("border: 1px solid black; background-color: %1;")
+                           .arg(background.name()));
+    box->setAutoFillBackground(true);
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, background);
     box->setPalette(p);
     box->hide();
     Label1.add(0, box);
@@ -59,6 +64,7 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
     Label3->setGeometry(TwipsRect(0, 5280, 9615, 495));
     Label3->setFont(DesignFont(13.5));
     Label3->setAlignment(Qt::AlignCenter);
+    Label3->setTextFormat(Qt::PlainText); // the teacher's hint, shown as written
     SetTextColour(Label3, Blue);
 }
 

@@ -19,8 +19,9 @@ constexpr double RowTops[QuizGame::AnswerRows] = {2760, 3360, 3960};
 
 } // namespace
 
-QuizWindow::QuizWindow(QWidget *parent)
-    : DesignWindow(QStringLiteral("gnosis"), QStringLiteral("Γνώσεις..."), 9015, 6750, parent)
+QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
+    : DesignWindow(random, QStringLiteral("gnosis"), QStringLiteral("Γνώσεις..."), 9015, 6750,
+                   parent)
 {
     SetPicture(QPixmap(QStringLiteral(":/pictures/gnosis.bmp")));
 
@@ -34,6 +35,7 @@ QuizWindow::QuizWindow(QWidget *parent)
     Label1->setMargin(2);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText); // texts from the teacher's file, shown as written
     Label1->setAutoFillBackground(true);
     QPalette face = Label1->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -69,6 +71,7 @@ QuizWindow::QuizWindow(QWidget *parent)
         answer->setLineWidth(1);
         answer->setAlignment(Qt::AlignCenter);
         answer->setWordWrap(true);
+        answer->setTextFormat(Qt::PlainText);
         Label3.add(k, answer);
     }
     Label2.setBinder([this](ClickLabel *label, int index) {

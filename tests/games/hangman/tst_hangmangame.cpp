@@ -71,6 +71,9 @@ private slots:
             << QStringList{"=κενή", "ΜΗΛo=λατινικό o", "ΆΡΤΟΣ=τόνος", "MHΛΟ=λατινικά M H",
                            "ΜΗΛΟ =κενό", "ΦΑΣΟΛΙ-ΑΑ=παύλα", "ΜΗΛΟς=τελικό σίγμα", "ΟΚ=ναι"}
             << QStringList{"ΟΚ"} << QStringList{"ναι"} << QList<int>{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("25 letters fit across the window, 26 do not")
+            << QStringList{QString(26, u'Α') + "=x", QString(25, u'Β') + "=y"}
+            << QStringList{QString(25, u'Β')} << QStringList{"y"} << QList<int>{1};
     }
     void parse()
     {

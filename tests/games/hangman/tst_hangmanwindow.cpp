@@ -6,9 +6,12 @@
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -211,6 +214,57 @@ private slots:
         }));
     }
 
+    // The second press of a double-click is no second guess: here it would fall on the new
+    // game that Yes has just set up.
+    void doubleClickOnTheWinningLetterGuessesOnce()
+    {
+        writeWordList(QStringLiteral("ΑΒ=x\r\n"));
+        ScriptedRandom random({0.0f, 0.0f});
+        ScriptedMessageBoxes boxes({true});
+        HangmanWindow w(random);
+        QVERIFY(RunModal(w, [&] {
+            click(w, u'Α');
+            DoubleClickAt(w.Label2[AlphabetIndex(u'Β')]);
+            QCOMPARE(boxes.texts, QStringList{WonQuestion});
+            QVERIFY(w.isVisible());
+            QVERIFY(!w.Game().Used(AlphabetIndex(u'Β'))); // the new game
+            QCOMPARE(w.Label2[AlphabetIndex(u'Β')]->palette().color(QPalette::WindowText),
+                     QColor(Qt::black));
+        }));
+    }
+
+    void hintIsShownAsWritten()
+    {
+        const QString hint = QStringLiteral("<b>Κόκκινο</b> &lt;φρούτο&gt;<br>");
+        writeWordList(QStringLiteral("ΜΗΛΟ=") + hint);
+        ScriptedRandom random({0.0f});
+        HangmanWindow w(random);
+        QVERIFY(RunModal(w, [&] { QCOMPARE(ShownText(w.Label3), hint); }));
+    }
+
+    // The letter boxes paint their own background: a hidden letter never shows through, even
+    // over a dark picture.
+    void hiddenLettersDoNotShowOverADarkPicture()
+    {
+        const QString first = m_kit.filePath(QStringLiteral("files/kr1.bmp"));
+        QImage navy(640, 480, QImage::Format_RGB32);
+        navy.fill(qRgb(0, 0, 64));
+        QVERIFY(navy.save(first, "BMP"));
+        writeWordList(QStringLiteral("ΜΗΛΟ=x\r\n"));
+        ScriptedRandom random({0.0f});
+        HangmanWindow w(random);
+        QImage seen;
+        QVERIFY(RunModal(w, [&] { seen = w.grab(w.Label1(0)->geometry()).toImage(); }));
+        QImage plain(64, 48, QImage::Format_RGB32);
+        plain.fill(pictureColour(1));
+        QVERIFY(plain.save(first, "BMP"));
+        const QColor background = w.Label1(0)->palette().color(QPalette::Window);
+        QVERIFY(background.lightness() > 200);
+        for (int y = 2; y < seen.height() - 2; ++y)
+            for (int x = 2; x < seen.width() - 2; ++x)
+                QCOMPARE(QColor(seen.pixel(x, y)), background);
+    }
+
     void reopeningReadsTheListAgainAndStartsWithoutBoxes()
     {
         writeWordList(QStringLiteral("ΚΑΡΠΟΥΖΙ=x\r\n"));
@@ -235,6 +289,8 @@ private slots:
         QTest::newRow("no usable entry") << "# μόνο σχόλια\r\nΜΗΛΟ\r\nάλλο=x\r\n" << QString()
                                          << "«files/limata.txt»";
         QTest::newRow("a gallows picture missing") << "ΜΗΛΟ=x" << "kr5.bmp" << "«files/kr5.bmp»";
+        QTest::newRow("a named pipe for a picture") << "ΜΗΛΟ=x" << "kr3.bmp fifo" << "«files/kr3.bmp»";
+        QTest::newRow("a named pipe for the word list") << "fifo" << QString() << "«files/limata.txt»";
     }
     void badDataKeepsTheWindowClosed()
     {
@@ -242,19 +298,31 @@ private slots:
         QFETCH(QString, removePicture);
         QFETCH(QString, named);
         m_kit.remove(QStringLiteral("files/limata.txt"));
-        if (!list.isEmpty())
+        if (list == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(m_kit.filePath("files/limata.txt")).constData(), 0600), 0);
+        else if (!list.isEmpty())
             writeWordList(list);
+        const bool pipe = removePicture.endsWith(QLatin1String(" fifo"));
+        removePicture.remove(QStringLiteral(" fifo"));
         const QString picturePath = m_kit.filePath(QStringLiteral("files/") + removePicture);
         const QString keptPicture = picturePath + QStringLiteral(".kept");
         if (!removePicture.isEmpty())
             QVERIFY(QFile::rename(picturePath, keptPicture));
+        if (pipe)
+            QCOMPARE(mkfifo(QFile::encodeName(picturePath).constData(), 0600), 0);
 
         ScriptedRandom random({0.0f});
         ScriptedMessageBoxes boxes;
         HangmanWindow w(random);
+        QElapsedTimer clock;
+        clock.start();
         const bool opened = w.ShowModal();
+        QVERIFY(clock.elapsed() < 1000);
+        if (pipe)
+            QVERIFY(QFile::remove(picturePath));
         if (!removePicture.isEmpty())
             QVERIFY(QFile::rename(keptPicture, picturePath));
+        m_kit.remove(QStringLiteral("files/limata.txt"));
         QVERIFY(!opened);
         QVERIFY(!w.isVisible());
         QCOMPARE(boxes.texts.size(), 1);

@@ -1,3 +1,4 @@
+#include "core/randomsource.h"
 #include "games/quiz/quizwindow.h"
 #include "modal.h"
 #include "testkit.h"
@@ -62,6 +63,7 @@ class TestQuizWindow : public QObject
     Q_OBJECT
 
     TestKit m_kit;
+    ScriptedRandom m_random; // the quiz draws nothing
 
     void writeQuestions(const QStringList &lines)
     {
@@ -79,7 +81,7 @@ private slots:
     void wrongClickHidesItsRowAndTheNextQuestionShowsAllRows()
     {
         writeQuestions({questionLine(1, 3), questionLine(2, 1)});
-        QuizWindow w;
+        QuizWindow w(m_random);
         QStringList seen;
         QString besideCaption;
         QVERIFY(RunModal(w, [&] {
@@ -123,7 +125,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, after);
         writeQuestions({questionLine(1, right), questionLine(2, 1)});
-        QuizWindow w;
+        QuizWindow w(m_random);
         QString byLetter, byText;
         // The letter box is clicked at its right edge, where the arrow starts over it: the
         // arrow must let the click through.
@@ -141,10 +143,40 @@ private slots:
         QCOMPARE(byText, after);
     }
 
+    // A double-click on the right answer is one answer: its second press must not fall on the
+    // next question's row that has taken the place.
+    void doubleClickOnTheRightAnswerAnswersOnce()
+    {
+        writeQuestions({questionLine(1, 2), questionLine(2, 1)});
+        QuizWindow w(m_random);
+        QString after;
+        QVERIFY(RunModal(w, [&] {
+            DoubleClickAt(control(&w, QStringLiteral("Label3"), 1));
+            after = snapshot(w);
+        }));
+        QCOMPARE(after, expected(2, 1, "111", "2 2 10 10"));
+    }
+
+    void questionAndAnswersAreShownAsWritten()
+    {
+        const QStringList texts{QStringLiteral("Τι είναι <b>υγιεινό</b>;"),
+                                QStringLiteral("<i>Μήλο</i>"), QStringLiteral("A &lt; B"),
+                                QStringLiteral("γάλα<br>τυρί")};
+        writeQuestions({texts.join(QLatin1Char('|')) + QStringLiteral("|1")});
+        QuizWindow w(m_random);
+        QStringList shown;
+        QVERIFY(RunModal(w, [&] {
+            shown << ShownText(w.findChild<QLabel *>(QStringLiteral("Label1")));
+            for (int k = 0; k < 3; ++k)
+                shown << ShownText(control(&w, QStringLiteral("Label3"), k));
+        }));
+        QCOMPARE(shown, texts);
+    }
+
     void lastRightAnswerShowsTheClosingMessageAndCloses()
     {
         writeQuestions({questionLine(1, 1), questionLine(2, 2), questionLine(3, 3)});
-        QuizWindow w;
+        QuizWindow w(m_random);
         ScriptedMessageBoxes boxes;
         QString pointsAtMessage;
         bool openAtMessage = false;
@@ -185,7 +217,7 @@ private slots:
             writeQuestions(lines);
         else
             m_kit.remove(QStringLiteral("files/gnosis.txt"));
-        QuizWindow w;
+        QuizWindow w(m_random);
         ScriptedMessageBoxes boxes;
         QVERIFY(!w.ShowModal());
         QVERIFY(!w.isVisible());
@@ -202,7 +234,7 @@ private slots:
 
     void designPlacesAndLooks()
     {
-        QuizWindow w;
+        QuizWindow w(m_random);
         QCOMPARE(w.objectName(), QStringLiteral("gnosis"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Γνώσεις..."));
         QCOMPARE(w.size(), QSize(601, 450));
