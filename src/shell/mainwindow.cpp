@@ -53,10 +53,28 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
 
 void MainWindow::ShowMaximizedOnScreen()
 {
+    m_keepMaximized = true;
     // Without a window manager a maximize request does nothing: take the work area first.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->availableGeometry());
+        // A new work area (another resolution, a panel added) is filled again.
+        connect(screen, &QScreen::availableGeometryChanged, this, [this] {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            showMaximized();
+        });
+    }
     showMaximized();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The window has no maximize box and its edges cannot be dragged: when a window manager
+    // takes it out of the maximized state (a double-click on its title), it goes back.
+    if (event->type() == QEvent::WindowStateChange && m_keepMaximized
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
 }
 
 bool MainWindow::event(QEvent *event)
@@ -81,6 +99,9 @@ void MainWindow::Form_Activate()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Maximized, the window keeps its size: nothing can make it smaller or larger.
+    if (m_keepMaximized && isMaximized())
+        setFixedSize(size());
     Form_Resize();
 }
 

@@ -18,7 +18,7 @@ class MainWindow : public QWidget
 public:
     explicit MainWindow(RandomSource &random, QWidget *parent = nullptr);
 
-    // Shows the window maximized over the screen's work area.
+    // Shows the window maximized over the screen's work area, fixed there for good.
     void ShowMaximizedOnScreen();
 
     void Command1_Click(int index);
@@ -33,6 +33,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Form_Activate();
@@ -41,4 +42,5 @@ private:
     RandomSource &m_random;
     SelectGameWindow *m_selection = nullptr;
     bool m_firstActivation = true;
+    bool m_keepMaximized = false;
 };

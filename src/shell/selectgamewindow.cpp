@@ -80,11 +80,11 @@ void SelectGameWindow::OpenGame(int button)
     DesignWindow *&window = m_games[button - 3];
     if (!window) {
         switch (button) {
-        case 3: window = new QuizWindow(this); break;
+        case 3: window = new QuizWindow(m_random, this); break;
         case 4: window = new HangmanWindow(m_random, this); break;
-        case 5: window = new WordsWindow(this); break;
-        case 6: window = new PuzzleWindow(this); break;
-        default: window = new DiffWindow(this); break;
+        case 5: window = new WordsWindow(m_random, this); break;
+        case 6: window = new PuzzleWindow(m_random, this); break;
+        default: window = new DiffWindow(m_random, this); break;
         }
         DesignWindow *w = window;
         connect(w, &DesignWindow::Activate, this, [this, w] { ShowStartPage(*w, m_random); });

@@ -7,10 +7,12 @@
 #include <QShowEvent>
 #include <QPainter>
 
-DesignWindow::DesignWindow(const QString &designName, const QString &caption,
-                           double clientWidthTwips, double clientHeightTwips, QWidget *parent)
+DesignWindow::DesignWindow(RandomSource &random, const QString &designName,
+                           const QString &caption, double clientWidthTwips,
+                           double clientHeightTwips, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_random(random)
 {
     setObjectName(designName);
     setWindowTitle(caption);

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 class HtmlView;
+class RandomSource;
 
 // Gives the input back to the window under a modal window that has just closed. A window
 // manager does this by itself; without one (a bare X server, the offscreen platform) nothing
@@ -21,8 +22,8 @@ class DesignWindow : public QDialog
 {
     Q_OBJECT
 public:
-    DesignWindow(const QString &designName, const QString &caption, double clientWidthTwips,
-                 double clientHeightTwips, QWidget *parent = nullptr);
+    DesignWindow(RandomSource &random, const QString &designName, const QString &caption,
+                 double clientWidthTwips, double clientHeightTwips, QWidget *parent = nullptr);
 
     // Loads and shows the window; returns when it has closed. False when Form_Load refused
     // to open it.
@@ -34,6 +35,9 @@ public:
     QPixmap BackgroundPicture() const { return m_picture; }
 
     HtmlView *WebBrowser1 = nullptr;
+
+    // The program's one random source, which the game and its start page draw from.
+    RandomSource &random() const { return m_random; }
 
 signals:
     void Activate();
@@ -54,6 +58,7 @@ protected:
     void done(int result) override;
 
 private:
+    RandomSource &m_random;
     QPixmap m_picture;
     bool m_activatedThisOpening = false;
     bool m_loaded = false;

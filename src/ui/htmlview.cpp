@@ -91,13 +91,14 @@ void HtmlView::createEngineView()
 void HtmlView::Navigate(const QString &path)
 {
     m_target = NativePath(path);
+    m_url = QUrl::fromLocalFile(m_target);
     ++m_navigations;
     m_finished = false;
     if (!renderingEnabled())
         return;
     if (!m_view)
         createEngineView();
-    m_view->setUrl(QUrl::fromLocalFile(m_target));
+    m_view->setUrl(m_url);
 }
 
 void HtmlView::Move(double left, double top, double width, double height)

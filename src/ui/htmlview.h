@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 class QWebEngineView;
@@ -23,6 +24,8 @@ public:
 
     // The last navigation's target as a path of this system; empty before the first.
     QString target() const { return m_target; }
+    // The local file URL the engine is given for target().
+    QUrl url() const { return m_url; }
     int navigationCount() const { return m_navigations; }
     // Whether the engine has finished loading the last target (successfully or not).
     bool pageFinished() const { return m_finished; }
@@ -47,6 +50,7 @@ private:
 
     QWebEngineView *m_view = nullptr;
     QString m_target;
+    QUrl m_url;
     int m_navigations = 0;
     bool m_finished = false;
 };

@@ -54,6 +54,37 @@ private slots:
         QCOMPARE(main.WebBrowser1->navigationCount(), 1);
     }
 
+    // "/\\startup.html" must stay a local file: "//startup.html" would name a network host.
+    void kitInTheRootFolderShowsALocalPage()
+    {
+        SetExecutableFolderForTesting(QStringLiteral("/"));
+        ScriptedRandom random;
+        MainWindow main(random);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        SetExecutableFolderForTesting(QStringLiteral(DIATROFI_KIT_DIR));
+        QCOMPARE(main.WebBrowser1->url(), QUrl(QStringLiteral("file:///startup.html")));
+        QVERIFY(main.WebBrowser1->url().host().isEmpty());
+    }
+
+    // Maximized over the work area and kept so: neither a resize nor leaving the maximized
+    // state (a window manager's title double-click) changes its size.
+    void mainWindowStaysMaximizedAndFixed()
+    {
+        ScriptedRandom random;
+        MainWindow main(random);
+        main.ShowMaximizedOnScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY(main.isMaximized());
+        const QSize full = main.size();
+        QVERIFY(full.width() > 600);
+        main.resize(400, 300);
+        QCOMPARE(main.size(), full);
+        main.setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(main.isMaximized());
+        QCOMPARE(main.size(), full);
+    }
+
     void buttonsCarryTheirPicturesTooltipsAndFocusOrder()
     {
         ScriptedRandom random;

@@ -2,8 +2,8 @@
 
 #include "ui/htmlview.h"
 
-DiffWindow::DiffWindow(QWidget *parent)
-    : DesignWindow(QStringLiteral("Diff"), QStringLiteral("ΔΙΑΦΟΡΕΣ"), 9585, 7185, parent)
+DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
+    : DesignWindow(random, QStringLiteral("Diff"), QStringLiteral("ΔΙΑΦΟΡΕΣ"), 9585, 7185, parent)
 {
     addHtmlView(0, 4920, 9495, 1215);
 }

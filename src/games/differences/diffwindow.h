@@ -7,5 +7,5 @@ class DiffWindow : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit DiffWindow(QWidget *parent = nullptr);
+    explicit DiffWindow(RandomSource &random, QWidget *parent = nullptr);
 };

@@ -7,5 +7,5 @@ class PuzzleWindow : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit PuzzleWindow(QWidget *parent = nullptr);
+    explicit PuzzleWindow(RandomSource &random, QWidget *parent = nullptr);
 };

@@ -17,7 +17,7 @@ class QuizWindow : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit QuizWindow(QWidget *parent = nullptr);
+    explicit QuizWindow(RandomSource &random, QWidget *parent = nullptr);
 
     // A click on letter box k answers like a click on answer text k.
     void Label2_Click(int index);

@@ -2,8 +2,8 @@
 
 #include "ui/htmlview.h"
 
-WordsWindow::WordsWindow(QWidget *parent)
-    : DesignWindow(QStringLiteral("lexis"), QStringLiteral("ΛΕΞΕΙΣ"), 9585, 6705, parent)
+WordsWindow::WordsWindow(RandomSource &random, QWidget *parent)
+    : DesignWindow(random, QStringLiteral("lexis"), QStringLiteral("ΛΕΞΕΙΣ"), 9585, 6705, parent)
 {
     addHtmlView(120, 5520, 9375, 1095);
 }

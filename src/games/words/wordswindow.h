@@ -7,7 +7,7 @@ class WordsWindow : public DesignWindow
 {
     Q_OBJECT
 public:
-    explicit WordsWindow(QWidget *parent = nullptr);
+    explicit WordsWindow(RandomSource &random, QWidget *parent = nullptr);
 
     // Whether a sweep across the board is under way. Every activation ends a sweep, after the
     // start page has been drawn.
