@@ -19,7 +19,7 @@ public:
     {
         m_clock.start();
         qApp->installEventFilter(this);
-        connect(window->WebBrowser1, &HtmlView::loadFinished, this, [this](bool ok) {
+        connect(window->htmlView(), &HtmlView::loadFinished, this, [this](bool ok) {
             std::fprintf(stderr, "diatrofi: page-loaded %s %lld ms\n", ok ? "ok" : "failed",
                          static_cast<long long>(m_clock.elapsed()));
         });
@@ -28,8 +28,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_painted && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window() == parent()) {
+        if (event->type() == QEvent::Paint && !m_painted && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == parent()) {
             m_painted = true;
             std::fprintf(stderr, "diatrofi: window-painted %lld ms\n",
                          static_cast<long long>(m_clock.elapsed()));
@@ -52,6 +52,6 @@ int main(int argc, char *argv[])
     MainWindow window(SharedRandom());
     if (qEnvironmentVariableIsSet("DIATROFI_TRACE_STARTUP"))
         new StartupTrace(&window);
-    window.ShowMaximizedOnScreen();
+    window.showMaximizedOnScreen();
     return app.exec();
 }

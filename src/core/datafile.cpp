@@ -36,8 +36,8 @@ QStringList DecodeTextLines(const QByteArray &bytes, int maxLines)
         while (end < size && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
             ++end;
         lines.append(text.mid(start, end - start));
-        if (end < size && text.at(end) == QLatin1Char('\r') && end + 1 < size
-            && text.at(end + 1) == QLatin1Char('\n'))
+        if (end < size && text.at(end) == QLatin1Char('\r') && end + 1 < size &&
+            text.at(end + 1) == QLatin1Char('\n'))
             ++end;
         start = end + 1;
     }

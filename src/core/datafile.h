@@ -38,7 +38,8 @@ enum class KitFileKind { DataFile, Picture };
 // relativeName, at once and without blocking. kind only words the messages.
 FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind);
 
-// Reads the lines of AppFolder + relativeName ("files/limata.txt") through ReadKitFile. maxLines < 0 reads every line.
+// Reads the lines of AppFolder + relativeName ("files/limata.txt") through ReadKitFile. maxLines <
+// 0 reads every line.
 TextLines ReadTextLines(const QString &relativeName, int maxLines = -1);
 
 // The decoding behind ReadTextLines. Bytes that are valid UTF-8 (with or without a byte-order

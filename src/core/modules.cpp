@@ -25,8 +25,8 @@ QString WithTrailingSlash(QString path)
 
 QString AppFolder()
 {
-    const QString folder = folderOverride().isEmpty() ? QCoreApplication::applicationDirPath()
-                                                      : folderOverride();
+    const QString folder =
+        folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
     return modules::WithTrailingSlash(folder);
 }
 
@@ -46,7 +46,7 @@ QString NativePath(const QString &path)
     return QDir::toNativeSeparators(result);
 }
 
-void SetExecutableFolderForTesting(const QString &folder)
+void SetKitFolder(const QString &folder)
 {
     folderOverride() = folder;
 }

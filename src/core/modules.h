@@ -28,6 +28,6 @@ QString AppPath(const QString &relative);
 // "/\\startup.html", which is "/startup.html").
 QString NativePath(const QString &path);
 
-// Tests and tools point AppFolder at a kit of their own; an empty folder restores the
-// executable's folder.
-void SetExecutableFolderForTesting(const QString &folder);
+// Points AppFolder at another kit than the executable's folder (the kit checker, screenshots
+// and tests); an empty folder restores the executable's folder.
+void SetKitFolder(const QString &folder);

@@ -25,17 +25,3 @@ float SecondsSinceMidnight()
 {
     return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }
-
-void ScriptedRandom::seed(float secondsSinceMidnight)
-{
-    m_seeds.append(secondsSinceMidnight);
-}
-
-float ScriptedRandom::next()
-{
-    const int index = m_draws++;
-    if (index < m_values.size())
-        return m_values.at(index);
-    ++m_overruns;
-    return 0.0f;
-}

@@ -5,6 +5,7 @@
 #include "core/randomsource.h"
 #include "shell/mainlayout.h"
 #include "shell/navigation.h"
+#include "shell/pages.h"
 #include "shell/selectgamewindow.h"
 #include "ui/htmlview.h"
 #include "ui/twips.h"
@@ -20,8 +21,8 @@ constexpr int PictureSize = 60;
 } // namespace
 
 MainWindow::MainWindow(RandomSource &random, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       m_random(random)
 {
     setObjectName(QStringLiteral("Main"));
@@ -29,8 +30,8 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
     // The design's client area, until the window is maximized.
     resize(TwipsToPixels(12315), TwipsToPixels(8475));
 
-    WebBrowser1 = new HtmlView(this);
-    WebBrowser1->Move(0, 0, PixelsToTwips(width()), PixelsToTwips(height()));
+    m_htmlView = new HtmlView(this);
+    m_htmlView->Move({0, 0, PixelsToTwips(width()), PixelsToTwips(height())});
 
     const auto &table = NavigationButtons();
     for (int i = 0; i < NavigationButtonCount; ++i) {
@@ -44,14 +45,14 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
         button->setIconSize(QSize(PictureSize, PictureSize));
         button->setFixedSize(TwipsToPixels(ButtonSizeTwips), TwipsToPixels(ButtonSizeTwips));
         button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        Command1[i] = button;
+        connect(button, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
+        m_buttons[i] = button;
     }
     for (int k = 0; k + 1 < NavigationButtonCount; ++k)
-        setTabOrder(Command1[NavigationFocusOrder[k]], Command1[NavigationFocusOrder[k + 1]]);
+        setTabOrder(m_buttons[NavigationFocusOrder[k]], m_buttons[NavigationFocusOrder[k + 1]]);
 }
 
-void MainWindow::ShowMaximizedOnScreen()
+void MainWindow::showMaximizedOnScreen()
 {
     m_keepMaximized = true;
     // Without a window manager a maximize request does nothing: take the work area first.
@@ -72,8 +73,8 @@ void MainWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // The window has no maximize box and its edges cannot be dragged: when a window manager
     // takes it out of the maximized state (a double-click on its title), it goes back.
-    if (event->type() == QEvent::WindowStateChange && m_keepMaximized
-        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    if (event->type() == QEvent::WindowStateChange && m_keepMaximized &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
 }
 
@@ -81,18 +82,18 @@ bool MainWindow::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
+        onActivated();
     else if (event->type() == QEvent::Show)
         activateWindow();
     return handled;
 }
 
-void MainWindow::Form_Activate()
+void MainWindow::onActivated()
 {
     if (!m_firstActivation)
         return;
     m_random.seed(SecondsSinceMidnight());
-    WebBrowser1->Navigate(AppFolder() + QStringLiteral("startup.html"));
+    m_htmlView->Navigate(AppFolder() + StartupPage);
     m_firstActivation = false;
 }
 
@@ -102,34 +103,35 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     // Maximized, the window keeps its size: nothing can make it smaller or larger.
     if (m_keepMaximized && isMaximized())
         setFixedSize(size());
-    Form_Resize();
+    layOut();
 }
 
-void MainWindow::Form_Resize()
+void MainWindow::layOut()
 {
     std::array<LayoutButton, 10> buttons;
     for (int i = 0; i < 10; ++i) {
-        const QRect g = Command1[i]->geometry();
+        const QRect g = m_buttons[i]->geometry();
         buttons[i] = {float(PixelsToTwips(g.x())), float(PixelsToTwips(g.y())),
                       float(PixelsToTwips(g.width())), float(PixelsToTwips(g.height())),
-                      Command1[i]->property("Tag").toString()};
+                      m_buttons[i]->property("Tag").toString()};
     }
-    const MainLayout layout = ComputeMainLayout(float(PixelsToTwips(width())),
-                                                float(PixelsToTwips(height())), buttons);
-    WebBrowser1->Move(0, 0, layout.viewWidth, layout.viewHeight);
+    const MainLayout layout =
+        ComputeMainLayout(float(PixelsToTwips(width())), float(PixelsToTwips(height())), buttons);
+    m_htmlView->Move({0, 0, layout.viewWidth, layout.viewHeight});
     for (int i = 0; i < 10; ++i)
-        Command1[i]->move(TwipsToPixels(layout.buttons[i].left), TwipsToPixels(layout.buttons[i].top));
+        m_buttons[i]->move(TwipsToPixels(layout.buttons[i].left),
+                           TwipsToPixels(layout.buttons[i].top));
 }
 
-void MainWindow::Command1_Click(int index)
+void MainWindow::buttonClicked(int index)
 {
     const auto button = NavigationFor(index);
     if (!button)
         return;
-    WebBrowser1->Navigate(AppFolder() + button->page);
+    m_htmlView->Navigate(AppFolder() + button->page);
     if (button->opensGameSelection) {
         if (!m_selection)
             m_selection = new SelectGameWindow(m_random, this);
-        m_selection->ShowModal();
+        m_selection->showModal();
     }
 }

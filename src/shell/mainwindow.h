@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/navigation.h"
+
 #include <QWidget>
 
 #include <array>
@@ -9,9 +11,11 @@ class QPushButton;
 class RandomSource;
 class SelectGameWindow;
 
-// The main window `Main`: the HTML view filling the client area and the column of ten picture
-// buttons over its right edge. The first activation seeds the shared random generator and
-// shows "startup.html"; later activations do nothing.
+// The main window `Main`. Design names of its controls:
+//   WebBrowser1  m_htmlView  the HTML view filling the client area
+//   Command1(i)  m_buttons   the column of ten picture buttons over its right edge
+// The first activation seeds the shared random generator and shows "startup.html"; later
+// activations do nothing.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -19,16 +23,13 @@ public:
     explicit MainWindow(RandomSource &random, QWidget *parent = nullptr);
 
     // Shows the window maximized over the screen's work area, fixed there for good.
-    void ShowMaximizedOnScreen();
+    void showMaximizedOnScreen();
 
-    void Command1_Click(int index);
-
-    HtmlView *WebBrowser1 = nullptr;
-    std::array<QPushButton *, 10> Command1{};
-
+    HtmlView *htmlView() const { return m_htmlView; }
     // Null until button 3 has been clicked once.
-    SelectGameWindow *SelectionWindow() const { return m_selection; }
-    bool FirstActivation() const { return m_firstActivation; }
+    SelectGameWindow *selectionWindow() const { return m_selection; }
+    // True until the first activation has shown the start page.
+    bool isBeforeFirstActivation() const { return m_firstActivation; }
 
 protected:
     bool event(QEvent *event) override;
@@ -36,10 +37,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void Form_Activate();
-    void Form_Resize();
+    // Only the first activation does something: it seeds the random source, shows the start page.
+    void onActivated();
+    void layOut();
+    // Button index shows its page, and button 3 then opens the game selection.
+    void buttonClicked(int index);
 
     RandomSource &m_random;
+    HtmlView *m_htmlView = nullptr;
+    std::array<QPushButton *, NavigationButtonCount> m_buttons{};
     SelectGameWindow *m_selection = nullptr;
     bool m_firstActivation = true;
     bool m_keepMaximized = false;

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "shell/gametable.h"
+
 #include <QDialog>
+
+#include <array>
 
 class DesignWindow;
 class QPushButton;
 class RandomSource;
 
-// The game-selection window `frmselectgame`: five buttons, each opening its game window
-// modally above it. Each game window is created on its first opening and kept for the run.
+// The game-selection window `frmselectgame`: one button per row of the game table (Command3
+// to Command7), each opening its game window modally above it. Each game window is created on
+// its first opening and kept for the run; every opening shows a start page drawn from the
+// shared random source.
 class SelectGameWindow : public QDialog
 {
     Q_OBJECT
@@ -15,23 +21,17 @@ public:
     explicit SelectGameWindow(RandomSource &random, QWidget *parent = nullptr);
 
     // Shows the window modally; returns when the player has closed it.
-    void ShowModal();
+    void showModal();
 
-    QPushButton *Command3 = nullptr; // quiz
-    QPushButton *Command4 = nullptr; // hangman
-    QPushButton *Command5 = nullptr; // words
-    QPushButton *Command6 = nullptr; // puzzle
-    QPushButton *Command7 = nullptr; // differences
-
-    // The game window that button n (3 to 7) opens; null until its first opening.
-    DesignWindow *GameWindow(int button) const;
+    // The game window that button (3 to 7) opens; null until its first opening.
+    DesignWindow *gameWindow(int button) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void OpenGame(int button);
+    void openGame(int row);
 
     RandomSource &m_random;
-    DesignWindow *m_games[5] = {};
+    std::array<DesignWindow *, GameCount> m_games{};
 };

@@ -42,8 +42,8 @@ void ClickLabel::mouseMoveEvent(QMouseEvent *event)
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool secondOfDouble = std::exchange(m_inDoubleClick, false);
-    if (!secondOfDouble && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint()))
+    if (!secondOfDouble && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit clicked();
     event->accept();
 }

@@ -9,8 +9,7 @@
 // (Label1(0), Label1(1), ...). Element 0 is designed; further elements are copies of it
 // (T::copy(): same look, position and size, hidden) and can be discarded again. Elements
 // carry their index in the "index" property so tests and screenshots can find them.
-template <class T>
-class ControlArray
+template <class T> class ControlArray
 {
 public:
     // Runs for every element, present and future: where a window connects its handlers.

@@ -1,17 +1,16 @@
 #include "ui/designwindow.h"
 
 #include "ui/htmlview.h"
-#include "ui/twips.h"
+#include "ui/messageboxes.h"
 
 #include <QEvent>
-#include <QShowEvent>
 #include <QPainter>
+#include <QShowEvent>
 
-DesignWindow::DesignWindow(RandomSource &random, const QString &designName,
-                           const QString &caption, double clientWidthTwips,
-                           double clientHeightTwips, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+DesignWindow::DesignWindow(RandomSource &random, const QString &designName, const QString &caption,
+                           double clientWidthTwips, double clientHeightTwips, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_random(random)
 {
     setObjectName(designName);
@@ -20,11 +19,18 @@ DesignWindow::DesignWindow(RandomSource &random, const QString &designName,
     setSizeGripEnabled(false);
 }
 
-HtmlView *DesignWindow::addHtmlView(double left, double top, double width, double height)
+HtmlView *DesignWindow::addHtmlView(TwipsRect place)
 {
-    WebBrowser1 = new HtmlView(this);
-    WebBrowser1->Move(left, top, width, height);
-    return WebBrowser1;
+    m_htmlView = new HtmlView(this);
+    m_htmlView->Move(place);
+    return m_htmlView;
+}
+
+void DesignWindow::showStartPage(const QString &page)
+{
+    if (m_htmlView)
+        m_htmlView->Navigate(page);
+    startPageShown();
 }
 
 void ReturnActivation(QWidget *below)
@@ -33,11 +39,12 @@ void ReturnActivation(QWidget *below)
         below->window()->activateWindow();
 }
 
-bool DesignWindow::ShowModal()
+bool DesignWindow::showModal()
 {
     m_activatedThisOpening = false;
-    if (!Form_Load()) {
-        Form_Unload();
+    if (const std::optional<DataProblem> problem = load()) {
+        unloaded();
+        MessageBoxes::Ok(this, problem->message());
         ReturnActivation(parentWidget());
         return false;
     }
@@ -47,7 +54,7 @@ bool DesignWindow::ShowModal()
     return true;
 }
 
-void DesignWindow::Unload()
+void DesignWindow::unload()
 {
     done(QDialog::Rejected);
 }
@@ -57,13 +64,13 @@ void DesignWindow::done(int result)
     QDialog::done(result);
     if (m_loaded) {
         m_loaded = false;
-        Form_Unload();
+        unloaded();
     }
 }
 
-void DesignWindow::SetPicture(const QPixmap &picture)
+void DesignWindow::setBackground(const QPixmap &picture)
 {
-    m_picture = picture;
+    m_background = picture;
     update();
 }
 
@@ -80,7 +87,7 @@ bool DesignWindow::event(QEvent *event)
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate && !m_activatedThisOpening && isVisible()) {
         m_activatedThisOpening = true;
-        emit Activate();
+        emit activated();
     }
     return handled;
 }
@@ -88,8 +95,8 @@ bool DesignWindow::event(QEvent *event)
 void DesignWindow::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
-    if (!m_picture.isNull()) {
+    if (!m_background.isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, m_picture);
+        painter.drawPixmap(0, 0, m_background);
     }
 }

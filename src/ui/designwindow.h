@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/dataproblem.h"
+#include "ui/twips.h"
+
 #include <QDialog>
 #include <QPixmap>
+
+#include <optional>
 
 class HtmlView;
 class RandomSource;
@@ -15,9 +20,10 @@ void ReturnActivation(QWidget *below);
 // client area given in twips, an optional background picture drawn unscaled from the top-left
 // corner, and the HTML strip WebBrowser1.
 //
-// Each opening runs Form_Load (a window whose data cannot be used refuses to open), then
-// shows the window modally until it closes; Activate is emitted once per opening, when the
-// window first becomes active; closing its own message boxes does not count again.
+// Each opening runs load(): a game whose data cannot be used returns the problem, which is
+// shown to the player, and the window does not open. Otherwise the window is shown modally
+// until it closes; activated() is emitted once per opening, when the window first becomes
+// active (closing its own message boxes does not count again).
 class DesignWindow : public QDialog
 {
     Q_OBJECT
@@ -25,32 +31,36 @@ public:
     DesignWindow(RandomSource &random, const QString &designName, const QString &caption,
                  double clientWidthTwips, double clientHeightTwips, QWidget *parent = nullptr);
 
-    // Loads and shows the window; returns when it has closed. False when Form_Load refused
-    // to open it.
-    bool ShowModal();
+    // Loads and shows the window; returns when it has closed. False when load() refused.
+    bool showModal();
     // Closes the window from inside one of its own handlers.
-    void Unload();
+    void unload();
 
-    void SetPicture(const QPixmap &picture);
-    QPixmap BackgroundPicture() const { return m_picture; }
+    // The HTML strip; null in a window without one.
+    HtmlView *htmlView() const { return m_htmlView; }
+    // Shows page (a path) in the HTML strip, then lets the game react (startPageShown).
+    void showStartPage(const QString &page);
 
-    HtmlView *WebBrowser1 = nullptr;
+    void setBackground(const QPixmap &picture);
+    QPixmap background() const { return m_background; }
 
     // The program's one random source, which the game and its start page draw from.
     RandomSource &random() const { return m_random; }
 
 signals:
-    void Activate();
+    void activated();
 
 protected:
-    // The HTML strip at its design place, in twips.
-    HtmlView *addHtmlView(double left, double top, double width, double height);
+    // The HTML strip at its design place.
+    HtmlView *addHtmlView(TwipsRect place);
 
-    // Sets up everything the game needs for this opening. Returns false (after telling the
-    // player why) when the window must not open.
-    virtual bool Form_Load() { return true; }
-    // Discards what this opening added (run-time controls); runs whenever the window closes.
-    virtual void Form_Unload() {}
+    // Sets up everything the game needs for this opening; the problem when it cannot.
+    virtual std::optional<DataProblem> load() { return std::nullopt; }
+    // Discards what this opening added (run-time controls, pictures); runs whenever the
+    // window closes after a load.
+    virtual void unloaded() {}
+    // The start page of this opening is on its way.
+    virtual void startPageShown() {}
 
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -59,7 +69,8 @@ protected:
 
 private:
     RandomSource &m_random;
-    QPixmap m_picture;
+    HtmlView *m_htmlView = nullptr;
+    QPixmap m_background;
     bool m_activatedThisOpening = false;
     bool m_loaded = false;
 };

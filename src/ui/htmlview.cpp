@@ -57,9 +57,9 @@ void HtmlView::PrepareProcess()
     // Chromium's unsandboxed zygote only serves helper processes that run inside this one here
     // (GPU, network); without it the process tree holds one process, about 50 MiB, less.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    for (const QByteArray flag : {QByteArray("--disable-gpu"), QByteArray("--no-unsandboxed-zygote")})
+    for (const char *flag : {"--disable-gpu", "--no-unsandboxed-zygote"})
         if (!flags.contains(flag))
-            flags += ' ' + flag;
+            flags.append(' ').append(flag);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
 }
 
@@ -101,7 +101,9 @@ void HtmlView::Navigate(const QString &path)
     m_view->setUrl(m_url);
 }
 
-void HtmlView::Move(double left, double top, double width, double height)
+void HtmlView::Move(TwipsRect place)
 {
-    setGeometry(TwipsRect(left, top, std::max(0.0, width), std::max(0.0, height)));
+    place.width = std::max(0.0, place.width);
+    place.height = std::max(0.0, place.height);
+    setGeometry(place.pixels());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/twips.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -19,8 +21,8 @@ public:
     explicit HtmlView(QWidget *parent = nullptr);
 
     void Navigate(const QString &path);
-    // Position and size in twips.
-    void Move(double left, double top, double width, double height);
+    // Position and size in twips; a negative size is taken as 0.
+    void Move(TwipsRect place);
 
     // The last navigation's target as a path of this system; empty before the first.
     QString target() const { return m_target; }

@@ -6,25 +6,30 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace MessageBoxes {
+
 namespace {
-
-ScriptedMessageBoxes *&script()
-{
-    static ScriptedMessageBoxes *active = nullptr;
-    return active;
-}
-
+Answerer *g_answerer = nullptr;
 } // namespace
 
-namespace MessageBoxes {
+void SetAnswerer(Answerer *answerer)
+{
+    g_answerer = answerer;
+}
+
+Answerer *CurrentAnswerer()
+{
+    return g_answerer;
+}
 
 void Ok(QWidget *parent, const QString &text)
 {
-    if (script()) {
-        script()->answer(Kind::Ok, text);
+    if (g_answerer) {
+        g_answerer->answer(Kind::Ok, text);
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
     ReturnActivation(parent);
@@ -32,9 +37,10 @@ void Ok(QWidget *parent, const QString &text)
 
 bool YesNo(QWidget *parent, const QString &text)
 {
-    if (script())
-        return script()->answer(Kind::YesNo, text);
+    if (g_answerer)
+        return g_answerer->answer(Kind::YesNo, text);
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(QStringLiteral("Ναι"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("Όχι"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -45,25 +51,3 @@ bool YesNo(QWidget *parent, const QString &text)
 }
 
 } // namespace MessageBoxes
-
-ScriptedMessageBoxes::ScriptedMessageBoxes(QList<bool> answers) : answers(std::move(answers))
-{
-    script() = this;
-}
-
-ScriptedMessageBoxes::~ScriptedMessageBoxes()
-{
-    if (script() == this)
-        script() = nullptr;
-}
-
-bool ScriptedMessageBoxes::answer(MessageBoxes::Kind kind, const QString &text)
-{
-    texts.append(text);
-    kinds.append(kind);
-    if (onAsk)
-        onAsk(kind, text);
-    if (kind == MessageBoxes::Kind::Ok)
-        return true;
-    return answers.isEmpty() ? false : answers.takeFirst();
-}

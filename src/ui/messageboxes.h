@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <QStringList>
-
-#include <functional>
 
 class QWidget;
 
@@ -18,23 +14,18 @@ void Ok(QWidget *parent, const QString &text);
 // True when the answer is Yes.
 bool YesNo(QWidget *parent, const QString &text);
 
-} // namespace MessageBoxes
-
-// While one of these lives, message boxes are not shown: each text is recorded and answered
-// from the script (Yes/No in order; No once the script runs out). onAsk, when set, runs
-// before the answer is taken, so a test can look at the window as the question appears.
-class ScriptedMessageBoxes
+// Answers message boxes in place of the player: while one is installed no box is shown and
+// each question goes to it. Tests install one; the program never does.
+class Answerer
 {
 public:
-    explicit ScriptedMessageBoxes(QList<bool> answers = {});
-    ~ScriptedMessageBoxes();
-    ScriptedMessageBoxes(const ScriptedMessageBoxes &) = delete;
-    ScriptedMessageBoxes &operator=(const ScriptedMessageBoxes &) = delete;
-
-    QStringList texts;
-    QList<MessageBoxes::Kind> kinds;
-    QList<bool> answers;
-    std::function<void(MessageBoxes::Kind, const QString &)> onAsk;
-
-    bool answer(MessageBoxes::Kind kind, const QString &text);
+    virtual ~Answerer() = default;
+    // True for Yes; the answer to an OK box is not looked at.
+    virtual bool answer(Kind kind, const QString &text) = 0;
 };
+
+// Installs answerer (null: boxes are shown again).
+void SetAnswerer(Answerer *answerer);
+Answerer *CurrentAnswerer();
+
+} // namespace MessageBoxes

@@ -19,8 +19,8 @@ PictureImage LoadImage(const QString &relativeName)
     reader.setDecideFormatFromContent(true);
     result.image = reader.read();
     if (result.image.isNull())
-        result.problem = DataProblem{relativeName, 0,
-                                     QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
+        result.problem =
+            DataProblem{relativeName, 0, QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
     return result;
 }
 

@@ -18,7 +18,17 @@ inline double PixelsToTwips(int pixels)
     return double(pixels) * TwipsPerPixel;
 }
 
-inline QRect TwipsRect(double left, double top, double width, double height)
+// A control's place as a window design gives it: left, top, width and height in twips.
+struct TwipsRect
 {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+
+    QRect pixels() const
+    {
+        return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                     TwipsToPixels(height));
+    }
+};

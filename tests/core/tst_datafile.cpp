@@ -67,7 +67,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("word and hint") << "ΑΒΓ=x" << QStringList{"ΑΒΓ", "x"};
-        QTest::newRow("two separators give three pieces") << "ΑΒΓ=x=y" << QStringList{"ΑΒΓ", "x", "y"};
+        QTest::newRow("two separators give three pieces")
+            << "ΑΒΓ=x=y" << QStringList{"ΑΒΓ", "x", "y"};
         QTest::newRow("no separator is one piece") << "ΑΒΓ" << QStringList{"ΑΒΓ"};
         QTest::newRow("empty pieces are kept") << "=x=" << QStringList{"", "x", ""};
         QTest::newRow("blanks stay") << " a = b " << QStringList{" a ", " b "};
@@ -81,12 +82,13 @@ private slots:
 
     void readsAFileBesideTheProgram()
     {
-        SetExecutableFolderForTesting(QStringLiteral(DIATROFI_TEST_DATA));
+        SetKitFolder(QStringLiteral(DIATROFI_TEST_DATA));
         const TextLines file = ReadTextLines(QStringLiteral("files/cp1253.txt"));
-        SetExecutableFolderForTesting(QString());
+        SetKitFolder(QString());
         QVERIFY(file.ok());
-        QCOMPARE(file.lines, (QStringList{QStringLiteral("# σχόλιο"), QStringLiteral("ΜΗΛΟ=Κόκκινο φρούτο"),
-                                          QStringLiteral("ΨΩΜΙ=Από αλεύρι")}));
+        QCOMPARE(file.lines,
+                 (QStringList{QStringLiteral("# σχόλιο"), QStringLiteral("ΜΗΛΟ=Κόκκινο φρούτο"),
+                              QStringLiteral("ΨΩΜΙ=Από αλεύρι")}));
     }
 
     void problemsNameTheFile_data()
@@ -123,9 +125,9 @@ private slots:
         }
         QElapsedTimer clock;
         clock.start();
-        SetExecutableFolderForTesting(kit.path());
+        SetKitFolder(kit.path());
         const TextLines file = ReadTextLines(QStringLiteral("files/limata.txt"));
-        SetExecutableFolderForTesting(QString());
+        SetKitFolder(QString());
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!file.ok());
         QVERIFY(file.lines.isEmpty());
@@ -135,9 +137,11 @@ private slots:
 
     void problemMessageNamesTheLine()
     {
-        const DataProblem problem{QStringLiteral("files/gnosis.txt"), 4, QStringLiteral("λείπει η απάντηση.")};
-        QCOMPARE(problem.message(),
-                 QStringLiteral("Πρόβλημα στο αρχείο «files/gnosis.txt», γραμμή 4: λείπει η απάντηση."));
+        const DataProblem problem{QStringLiteral("files/gnosis.txt"), 4,
+                                  QStringLiteral("λείπει η απάντηση.")};
+        QCOMPARE(
+            problem.message(),
+            QStringLiteral("Πρόβλημα στο αρχείο «files/gnosis.txt», γραμμή 4: λείπει η απάντηση."));
     }
 };
 

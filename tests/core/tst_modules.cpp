@@ -13,12 +13,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("drive root keeps its one backslash") << "D:\\" << "D:\\";
-        QTest::newRow("folder without backslash gets one") << "C:\\Apps\\Kit" << "C:\\Apps\\Kit\\";
-        QTest::newRow("empty path becomes a lone backslash") << "" << "\\";
-        QTest::newRow("forward slash is not a trailing separator") << "/opt/kit/" << "/opt/kit/\\";
-        QTest::newRow("only the last character counts") << "C:\\Kit\\x" << "C:\\Kit\\x\\";
-        QTest::newRow("two backslashes stay two") << "C:\\Kit\\\\" << "C:\\Kit\\\\";
+        QTest::newRow("drive root keeps its one backslash") << "D:\\"
+                                                            << "D:\\";
+        QTest::newRow("folder without backslash gets one") << "C:\\Apps\\Kit"
+                                                           << "C:\\Apps\\Kit\\";
+        QTest::newRow("empty path becomes a lone backslash") << ""
+                                                             << "\\";
+        QTest::newRow("forward slash is not a trailing separator") << "/opt/kit/"
+                                                                   << "/opt/kit/\\";
+        QTest::newRow("only the last character counts") << "C:\\Kit\\x"
+                                                        << "C:\\Kit\\x\\";
+        QTest::newRow("two backslashes stay two") << "C:\\Kit\\\\"
+                                                  << "C:\\Kit\\\\";
     }
     void withTrailingSlash()
     {
@@ -29,11 +35,11 @@ private slots:
 
     void appFolderFollowsTheExecutableFolderAtEachUse()
     {
-        SetExecutableFolderForTesting(QStringLiteral("/media/cdrom"));
+        SetKitFolder(QStringLiteral("/media/cdrom"));
         QCOMPARE(AppFolder(), QStringLiteral("/media/cdrom\\"));
-        SetExecutableFolderForTesting(QStringLiteral("/media/other"));
+        SetKitFolder(QStringLiteral("/media/other"));
         QCOMPARE(AppFolder(), QStringLiteral("/media/other\\"));
-        SetExecutableFolderForTesting(QString());
+        SetKitFolder(QString());
         QCOMPARE(AppFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('\\'));
     }
 
@@ -41,39 +47,43 @@ private slots:
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("page by bare name") << "startup.html" << "/kit/startup.html";
-        QTest::newRow("data file with forward slash") << "files/limata.txt" << "/kit/files/limata.txt";
-        QTest::newRow("picture with backslash") << "files\\fruit.jpg" << "/kit/files/fruit.jpg";
-        QTest::newRow("doubled separators count once") << "files\\\\a.jpg" << "/kit/files/a.jpg";
+        QTest::newRow("page by bare name") << "startup.html"
+                                           << "/kit/startup.html";
+        QTest::newRow("data file with forward slash") << "files/limata.txt"
+                                                      << "/kit/files/limata.txt";
+        QTest::newRow("picture with backslash") << "files\\fruit.jpg"
+                                                << "/kit/files/fruit.jpg";
+        QTest::newRow("doubled separators count once") << "files\\\\a.jpg"
+                                                       << "/kit/files/a.jpg";
     }
     void appPathOpensWithEitherSeparator()
     {
         QFETCH(QString, relative);
         QFETCH(QString, expected);
-        SetExecutableFolderForTesting(QStringLiteral("/kit"));
+        SetKitFolder(QStringLiteral("/kit"));
         QCOMPARE(AppPath(relative), QDir::toNativeSeparators(expected));
-        SetExecutableFolderForTesting(QString());
+        SetKitFolder(QString());
     }
 
     // A kit in the root folder: AppFolder is "/\\", and "//startup.html" would name a
     // network host.
     void kitInTheRootFolderStaysLocal()
     {
-        SetExecutableFolderForTesting(QStringLiteral("/"));
+        SetKitFolder(QStringLiteral("/"));
         QCOMPARE(AppFolder(), QStringLiteral("/\\"));
         QCOMPARE(AppPath(QStringLiteral("startup.html")), QStringLiteral("/startup.html"));
         QCOMPARE(AppPath(QStringLiteral("files\\kr1.bmp")), QStringLiteral("/files/kr1.bmp"));
         QCOMPARE(NativePath(AppFolder() + QStringLiteral("files/limata.txt")),
                  QStringLiteral("/files/limata.txt"));
-        SetExecutableFolderForTesting(QString());
+        SetKitFolder(QString());
     }
 
     void appPathFindsARealFile()
     {
-        SetExecutableFolderForTesting(QStringLiteral(DIATROFI_TEST_DATA));
+        SetKitFolder(QStringLiteral(DIATROFI_TEST_DATA));
         QVERIFY(QFile::exists(AppPath(QStringLiteral("files\\cp1253.txt"))));
         QVERIFY(QFile::exists(AppPath(QStringLiteral("files/cp1253.txt"))));
-        SetExecutableFolderForTesting(QString());
+        SetKitFolder(QString());
     }
 };
 

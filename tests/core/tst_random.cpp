@@ -1,10 +1,11 @@
 #include "core/randomsource.h"
 #include "core/rounding.h"
+#include "scriptedrandom.h"
 
 #include <QTest>
 
-#include <limits>
 #include <cmath>
+#include <limits>
 
 class TestRandom : public QObject
 {
@@ -40,7 +41,8 @@ private slots:
         QTest::addColumn<double>("offset");
         QTest::addColumn<qint64>("expected");
         QTest::newRow("r 0") << 0.0f << 1000.0 << qint64(6) << 0.0 << qint64(0);
-        QTest::newRow("62.5 rounds to 62 then mod 6") << 0.0625f << 1000.0 << qint64(6) << 0.0 << qint64(2);
+        QTest::newRow("62.5 rounds to 62 then mod 6")
+            << 0.0625f << 1000.0 << qint64(6) << 0.0 << qint64(2);
         QTest::newRow("offset before rounding: 313.5 -> 314")
             << 0.03125f << 10000.0 << qint64(1000) << 1.0 << qint64(314);
         QTest::newRow("largest r: 1000 mod 6")

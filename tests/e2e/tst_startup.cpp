@@ -1,7 +1,7 @@
 #include "core/modules.h"
 #include "core/randomsource.h"
 #include "shell/mainwindow.h"
-#include "shell/navigation.h"
+#include "shell/pages.h"
 #include "ui/htmlview.h"
 
 #include <QApplication>
@@ -18,13 +18,11 @@ class TestStartup : public QObject
 private slots:
     void kitHoldsEveryPageTheProgramNames()
     {
-        QStringList pages{QStringLiteral("startup.html")};
-        for (const NavigationButton &b : NavigationButtons())
-            pages << b.page;
-        for (int k = 0; k < 6; ++k)
-            pages << QStringLiteral("start%1.html").arg(k);
+        const QStringList pages = KitPages();
+        QCOMPARE(pages.size(), 16);
         for (const QString &name : pages)
-            QVERIFY2(QFileInfo(QStringLiteral(DIATROFI_KIT_DIR "/") + name).isFile(), qPrintable(name));
+            QVERIFY2(QFileInfo(QStringLiteral(DIATROFI_KIT_DIR "/") + name).isFile(),
+                     qPrintable(name));
         QVERIFY(QFileInfo(QStringLiteral(DIATROFI_EXECUTABLE)).isExecutable());
         QCOMPARE(QFileInfo(QStringLiteral(DIATROFI_EXECUTABLE)).absolutePath(),
                  QFileInfo(QStringLiteral(DIATROFI_KIT_DIR)).absoluteFilePath());
@@ -32,18 +30,18 @@ private slots:
 
     void mainWindowRendersTheStartupPage()
     {
-        SetExecutableFolderForTesting(QStringLiteral(DIATROFI_KIT_DIR));
+        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
         MainWindow main(SharedRandom());
-        main.ShowMaximizedOnScreen();
+        main.showMaximizedOnScreen();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        QVERIFY(main.WebBrowser1->engineView());
-        QSignalSpy loaded(main.WebBrowser1, &HtmlView::loadFinished);
+        QVERIFY(main.htmlView()->engineView());
+        QSignalSpy loaded(main.htmlView(), &HtmlView::loadFinished);
         QVERIFY(loaded.wait(30000));
         QCOMPARE(loaded.first().first().toBool(), true);
-        QCOMPARE(main.WebBrowser1->engineView()->url(),
+        QCOMPARE(main.htmlView()->engineView()->url(),
                  QUrl::fromLocalFile(QStringLiteral(DIATROFI_KIT_DIR "/startup.html")));
-        QVERIFY(!main.WebBrowser1->engineView()->title().isEmpty());
-        SetExecutableFolderForTesting(QString());
+        QVERIFY(!main.htmlView()->engineView()->title().isEmpty());
+        SetKitFolder(QString());
     }
 
     void theExecutableStartsAndRendersFromItsOwnFolder()
@@ -58,8 +56,8 @@ private slots:
         QVERIFY(program.waitForStarted());
         QByteArray trace;
         QDeadlineTimer deadline(30000);
-        while (!trace.contains("page-loaded") && !deadline.hasExpired()
-               && program.state() == QProcess::Running) {
+        while (!trace.contains("page-loaded") && !deadline.hasExpired() &&
+               program.state() == QProcess::Running) {
             program.waitForReadyRead(200);
             trace += program.readAllStandardError();
         }

@@ -1,6 +1,6 @@
 #include "shell/mainlayout.h"
 #include "shell/navigation.h"
-#include "shell/startpage.h"
+#include "shell/pages.h"
 
 #include <QTest>
 
@@ -35,16 +35,15 @@ private slots:
             << QList<float>{30, 1020, 2010, 3000, 3990, 6435, 4980, 5970, 5445, 7425} << 11025.f;
         QTest::newRow("height 9990: the groups just meet")
             << 15000.f << 9990.f
-            << QList<float>{30, 1020, 2010, 3000, 3990, 7950, 4980, 5970, 6960, 8940}
-            << 13710.f;
+            << QList<float>{30, 1020, 2010, 3000, 3990, 7950, 4980, 5970, 6960, 8940} << 13710.f;
         QTest::newRow("1280 x 1024 pixels")
             << 19200.f << 15360.f
-            << QList<float>{30, 1020, 2010, 3000, 3990, 15360 - 2040, 4980, 5970, 15360 - 3030,
-                            15360 - 1050}
+            << QList<float>{30,           1020, 2010, 3000,         3990,
+                            15360 - 2040, 4980, 5970, 15360 - 3030, 15360 - 1050}
             << 17910.f;
         QTest::newRow("0 x 0: negative places, no failure")
-            << 0.f << 0.f << QList<float>{30, 1020, 2010, 3000, 3990, -2040, 4980, 5970, -3030, -1050}
-            << -1290.f;
+            << 0.f << 0.f
+            << QList<float>{30, 1020, 2010, 3000, 3990, -2040, 4980, 5970, -3030, -1050} << -1290.f;
     }
     void layout()
     {
@@ -101,8 +100,8 @@ private slots:
         QTest::newRow("62.5 rounds to even 62") << 0.0625f << "start2.html";
         QTest::newRow("562.5 rounds to even 562") << 0.5625f << "start4.html";
         QTest::newRow("r 0.5") << 0.5f << "start2.html";
-        QTest::newRow("largest value below 1 rounds to 1000") << std::nextafter(1.0f, 0.0f)
-                                                                << "start4.html";
+        QTest::newRow("largest value below 1 rounds to 1000")
+            << std::nextafter(1.0f, 0.0f) << "start4.html";
         QTest::newRow("0.0035 -> 3.5 -> 4") << 0.0035f << "start4.html";
     }
     void startPage()
@@ -129,6 +128,7 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("opensGames");
+        // clang-format off
         QTest::newRow("0 home") << 0 << "Αρχή" << "up" << "startup0.html" << false;
         QTest::newRow("1") << 1 << "Διαπολιτισμική Εκπαίδευση" << "up" << "diap.html" << false;
         QTest::newRow("2") << 2 << "Συνταγές" << "up" << "synt.html" << false;
@@ -139,6 +139,7 @@ private slots:
         QTest::newRow("7 map opens nothing") << 7 << "Χάρτης" << "up" << "map.html" << false;
         QTest::newRow("8") << 8 << "Στόχοι" << "down" << "startup4.html" << false;
         QTest::newRow("9 no tag") << 9 << "Κατασκευή CD" << "" << "about.html" << false;
+        // clang-format on
     }
     void navigationTable()
     {

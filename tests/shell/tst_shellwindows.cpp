@@ -1,13 +1,14 @@
 #include "core/modules.h"
-#include "core/randomsource.h"
-#include "modal.h"
+#include "player.h"
+#include "scriptedmessageboxes.h"
+#include "scriptedrandom.h"
+#include "shell/gametable.h"
 #include "shell/mainwindow.h"
 #include "shell/navigation.h"
+#include "shell/pages.h"
 #include "shell/selectgamewindow.h"
-#include "shell/startpage.h"
 #include "ui/designwindow.h"
 #include "ui/htmlview.h"
-#include "ui/messageboxes.h"
 
 #include <QImage>
 #include <QMessageBox>
@@ -21,12 +22,20 @@ class TestShellWindows : public QObject
     Q_OBJECT
 
     static QString page(const QString &name) { return AppPath(name); }
+    static QPushButton *button(const MainWindow &main, int i)
+    {
+        return Control<QPushButton>(&main, QStringLiteral("Command1"), i);
+    }
+    static QPushButton *gameButton(const SelectGameWindow *selection, int button)
+    {
+        return Control<QPushButton>(selection, QStringLiteral("Command%1").arg(button));
+    }
 
 private slots:
     void initTestCase()
     {
         HtmlView::SetRenderingEnabled(false);
-        SetExecutableFolderForTesting(QStringLiteral(DIATROFI_KIT_DIR));
+        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
     }
 
     void firstActivationSeedsOnceAndShowsTheStartupPage()
@@ -34,13 +43,13 @@ private slots:
         ScriptedRandom random;
         MainWindow main(random);
         QCOMPARE(main.windowTitle(), QStringLiteral("Διατροφή και Διαπολιτισμική Εκπαίδευση"));
-        QCOMPARE(main.WebBrowser1->navigationCount(), 0);
+        QCOMPARE(main.htmlView()->navigationCount(), 0);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QCOMPARE(random.seeds(), 1);
         QVERIFY(random.lastSeed() >= 0.0f && random.lastSeed() < 86400.0f);
-        QCOMPARE(main.WebBrowser1->target(), page(QStringLiteral("startup.html")));
-        QCOMPARE(main.WebBrowser1->navigationCount(), 1);
+        QCOMPARE(main.htmlView()->target(), page(QStringLiteral("startup.html")));
+        QCOMPARE(main.htmlView()->navigationCount(), 1);
 
         // Another window takes the focus and gives it back: nothing happens.
         QWidget other;
@@ -51,20 +60,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QCOMPARE(random.seeds(), 1);
         QCOMPARE(random.draws(), 0);
-        QCOMPARE(main.WebBrowser1->navigationCount(), 1);
+        QCOMPARE(main.htmlView()->navigationCount(), 1);
     }
 
     // "/\\startup.html" must stay a local file: "//startup.html" would name a network host.
     void kitInTheRootFolderShowsALocalPage()
     {
-        SetExecutableFolderForTesting(QStringLiteral("/"));
+        SetKitFolder(QStringLiteral("/"));
         ScriptedRandom random;
         MainWindow main(random);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        SetExecutableFolderForTesting(QStringLiteral(DIATROFI_KIT_DIR));
-        QCOMPARE(main.WebBrowser1->url(), QUrl(QStringLiteral("file:///startup.html")));
-        QVERIFY(main.WebBrowser1->url().host().isEmpty());
+        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        QCOMPARE(main.htmlView()->url(), QUrl(QStringLiteral("file:///startup.html")));
+        QVERIFY(main.htmlView()->url().host().isEmpty());
     }
 
     // Maximized over the work area and kept so: neither a resize nor leaving the maximized
@@ -73,7 +82,7 @@ private slots:
     {
         ScriptedRandom random;
         MainWindow main(random);
-        main.ShowMaximizedOnScreen();
+        main.showMaximizedOnScreen();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QTRY_VERIFY(main.isMaximized());
         const QSize full = main.size();
@@ -90,7 +99,7 @@ private slots:
         ScriptedRandom random;
         MainWindow main(random);
         for (int i = 0; i < 10; ++i) {
-            QPushButton *b = main.Command1[i];
+            QPushButton *b = button(main, i);
             QCOMPARE(b->objectName(), QStringLiteral("Command1"));
             QCOMPARE(b->toolTip(), NavigationButtons()[i].tooltip);
             QCOMPARE(b->accessibleName(), NavigationButtons()[i].tooltip);
@@ -101,12 +110,12 @@ private slots:
             QCOMPARE(picture.depth() == 32 || picture.depth() == 24, true);
             QVERIFY(!picture.hasAlphaChannel());
         }
-        QCOMPARE(main.Command1[9]->property("Tag").toString(), QString());
-        QCOMPARE(main.Command1[5]->property("Tag").toString(), QStringLiteral("down"));
+        QCOMPARE(button(main, 9)->property("Tag").toString(), QString());
+        QCOMPARE(button(main, 5)->property("Tag").toString(), QStringLiteral("down"));
         // Focus walks 0, 2, 1, 3, 4, 5, 6, 7, 9, 8.
         const int order[] = {0, 2, 1, 3, 4, 5, 6, 7, 9, 8};
         for (int k = 0; k + 1 < 10; ++k)
-            QCOMPARE(main.Command1[order[k]]->nextInFocusChain(), main.Command1[order[k + 1]]);
+            QCOMPARE(button(main, order[k])->nextInFocusChain(), button(main, order[k + 1]));
     }
 
     void eachButtonNavigatesToItsPage_data()
@@ -123,13 +132,13 @@ private slots:
         MainWindow main(random);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        QTest::mouseClick(main.Command1[index], Qt::LeftButton);
-        QCOMPARE(main.WebBrowser1->target(), page(NavigationButtons()[index].page));
-        QCOMPARE(main.WebBrowser1->navigationCount(), 2);
+        QTest::mouseClick(button(main, index), Qt::LeftButton);
+        QCOMPARE(main.htmlView()->target(), page(NavigationButtons()[index].page));
+        QCOMPARE(main.htmlView()->navigationCount(), 2);
         // The same button again navigates again.
-        QTest::mouseClick(main.Command1[index], Qt::LeftButton);
-        QCOMPARE(main.WebBrowser1->navigationCount(), 3);
-        QVERIFY(!main.SelectionWindow());
+        QTest::mouseClick(button(main, index), Qt::LeftButton);
+        QCOMPARE(main.htmlView()->navigationCount(), 3);
+        QVERIFY(!main.selectionWindow());
     }
 
     void layoutFollowsTheClientSize_data()
@@ -152,19 +161,19 @@ private slots:
         main.resize(client);
         QCoreApplication::processEvents();
         const int w = main.width(), h = main.height();
-        QCOMPARE(main.WebBrowser1->geometry(), QRect(0, 0, w, h));
-        QCOMPARE(main.Command1[0]->pos(), QPoint(w - 86, 2));
-        QCOMPARE(main.Command1[7]->pos(), QPoint(w - 86, 2 + 6 * 66));
-        QCOMPARE(main.Command1[9]->pos(), QPoint(w - 86, h - 70));
-        QCOMPARE(main.Command1[8]->pos(), QPoint(w - 86, h - 70 - 2 * 66));
+        QCOMPARE(main.htmlView()->geometry(), QRect(0, 0, w, h));
+        QCOMPARE(button(main, 0)->pos(), QPoint(w - 86, 2));
+        QCOMPARE(button(main, 7)->pos(), QPoint(w - 86, 2 + 6 * 66));
+        QCOMPARE(button(main, 9)->pos(), QPoint(w - 86, h - 70));
+        QCOMPARE(button(main, 8)->pos(), QPoint(w - 86, h - 70 - 2 * 66));
     }
 
     void gamesButtonShowsTheMapThenEveryGameOpensAndReturns()
     {
         // Distinct draws, so each page tells which draw it came from. A game may draw while it
         // loads (the hangman's word); its start page is always the draw after those.
-        const QList<float> values{0.0625f, 0.0f, 0.5625f, 0.5f, std::nextafter(1.0f, 0.0f),
-                                  0.0035f, 0.25f, 0.75f, 0.125f, 0.875f};
+        const QList<float> values{0.0625f, 0.0f,  0.5625f, 0.5f,   std::nextafter(1.0f, 0.0f),
+                                  0.0035f, 0.25f, 0.75f,   0.125f, 0.875f};
         ScriptedRandom random(values);
         MainWindow main(random);
         main.show();
@@ -173,63 +182,64 @@ private slots:
         bool timedOut = false;
         QStringList log;
         int drawsWhenShown = 0;
-        // Inside the selection window: open each game in turn, check it and close it.
-        std::function<void(int)> openGame = [&](int button) {
-            SelectGameWindow *selection = main.SelectionWindow();
-            if (button > 7) {
+        // Inside the selection window: open each game of the table in turn, check it and close
+        // it.
+        std::function<void(int)> openGame = [&](int row) {
+            SelectGameWindow *selection = main.selectionWindow();
+            if (row == GameCount) {
                 log << QStringLiteral("close selection");
                 selection->close();
                 return;
             }
-            QPushButton *buttons[] = {selection->Command3, selection->Command4, selection->Command5,
-                                      selection->Command6, selection->Command7};
+            const int button = GameTable()[row].button;
             WhenReady(
                 [selection, button] {
-                    DesignWindow *game = selection->GameWindow(button);
-                    return game && IsActiveModal(game) && game->WebBrowser1->navigationCount() == 1;
+                    DesignWindow *game = selection->gameWindow(button);
+                    return game && IsActiveModal(game) && game->htmlView()->navigationCount() == 1;
                 },
                 [&log, &random, &values, &drawsWhenShown, selection, button] {
-                    DesignWindow *game = selection->GameWindow(button);
+                    DesignWindow *game = selection->gameWindow(button);
                     drawsWhenShown = random.draws();
                     const QString expected = page(StartPageName(values[random.draws() - 1]));
-                    log << game->objectName()
-                               + (game->WebBrowser1->target() == expected ? QStringLiteral(" last draw")
-                                                                          : game->WebBrowser1->target());
+                    log << game->objectName() + (game->htmlView()->target() == expected
+                                                     ? QStringLiteral(" last draw")
+                                                     : game->htmlView()->target());
                     game->close();
                 },
                 &timedOut);
-            QTest::mouseClick(buttons[button - 3], Qt::LeftButton);
+            QTest::mouseClick(gameButton(selection, button), Qt::LeftButton);
             // Back in the selection window: the game window showed exactly one page, and
             // closing it drew nothing.
             log << QStringLiteral("back %1 pages %2 draws %3")
                        .arg(button)
-                       .arg(selection->GameWindow(button)->WebBrowser1->navigationCount())
+                       .arg(selection->gameWindow(button)->htmlView()->navigationCount())
                        .arg(random.draws() == drawsWhenShown ? "none more" : "more");
             WhenReady([selection] { return IsActiveModal(selection); },
-                      [&openGame, button] { openGame(button + 1); }, &timedOut);
+                      [&openGame, row] { openGame(row + 1); }, &timedOut);
         };
-        WhenReady([&] { return main.SelectionWindow() && IsActiveModal(main.SelectionWindow()); },
+        WhenReady([&] { return main.selectionWindow() && IsActiveModal(main.selectionWindow()); },
                   [&] {
-                      log << QStringLiteral("selection over ") + main.WebBrowser1->target();
-                      openGame(3);
+                      log << QStringLiteral("selection over ") + main.htmlView()->target();
+                      openGame(0);
                   },
                   &timedOut);
-        QTest::mouseClick(main.Command1[3], Qt::LeftButton);
+        QTest::mouseClick(button(main, 3), Qt::LeftButton);
         QVERIFY2(!timedOut, qPrintable(log.join(QLatin1String(" | "))));
 
         QStringList expected{QStringLiteral("selection over ") + page(QStringLiteral("map.html"))};
         const char *names[] = {"gnosis", "kremala", "lexis", "Puzzle", "Diff"};
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < GameCount; ++k) {
             expected << QString::fromUtf8(names[k]) + QStringLiteral(" last draw");
-            expected << QStringLiteral("back %1 pages 1 draws none more").arg(k + 3);
+            expected
+                << QStringLiteral("back %1 pages 1 draws none more").arg(GameTable()[k].button);
         }
         expected << QStringLiteral("close selection");
         QCOMPARE(log, expected);
 
         // Back in the main window: the map is still shown and nothing was drawn or seeded.
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        QCOMPARE(main.WebBrowser1->target(), page(QStringLiteral("map.html")));
-        QCOMPARE(main.WebBrowser1->navigationCount(), 2);
+        QCOMPARE(main.htmlView()->target(), page(QStringLiteral("map.html")));
+        QCOMPARE(main.htmlView()->navigationCount(), 2);
         QCOMPARE(random.seeds(), 1);
         QCOMPARE(random.draws(), drawsWhenShown);
         QCOMPARE(random.overruns(), 0);
@@ -242,11 +252,15 @@ private slots:
         QCOMPARE(selection.objectName(), QStringLiteral("frmselectgame"));
         QCOMPARE(selection.windowTitle(), QStringLiteral("Διαλέξτε Παιχνίδι"));
         QCOMPARE(selection.size(), QSize(336, 105));
-        const QPushButton *buttons[] = {selection.Command3, selection.Command4, selection.Command5,
-                                        selection.Command6, selection.Command7};
+        const QPushButton *buttons[5];
+        for (int k = 0; k < 5; ++k)
+            buttons[k] = gameButton(&selection, k + 3);
         const QString captions[] = {"Γνώσεις", "Κρεμάλα", "Λέξεις", "ΠΑΖΛ", "Διαφορές"};
-        const QRect places[] = {{0, 0, 336, 40}, {0, 40, 167, 33}, {168, 40, 168, 33},
-                                {0, 72, 167, 33}, {168, 72, 168, 33}};
+        const QRect places[] = {{0, 0, 336, 40},
+                                {0, 40, 167, 33},
+                                {168, 40, 168, 33},
+                                {0, 72, 167, 33},
+                                {168, 72, 168, 33}};
         for (int k = 0; k < 5; ++k) {
             QCOMPARE(buttons[k]->text(), captions[k]);
             QCOMPARE(buttons[k]->geometry(), places[k]);
@@ -263,11 +277,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QRect>("strip");
-        QTest::newRow("quiz") << 3 << "gnosis" << "Γνώσεις..." << QSize(601, 450) << QRect(8, 344, 585, 81);
-        QTest::newRow("hangman") << 4 << "kremala" << "ΚΡΕΜΑΛΑ" << QSize(640, 480) << QRect(0, 392, 633, 65);
-        QTest::newRow("words") << 5 << "lexis" << "ΛΕΞΕΙΣ" << QSize(639, 447) << QRect(8, 368, 625, 73);
-        QTest::newRow("puzzle") << 6 << "Puzzle" << "ΠΑΖΛ" << QSize(639, 479) << QRect(8, 376, 625, 73);
-        QTest::newRow("differences") << 7 << "Diff" << "ΔΙΑΦΟΡΕΣ" << QSize(639, 479) << QRect(0, 328, 633, 81);
+        QTest::newRow("quiz") << 3 << "gnosis"
+                              << "Γνώσεις..." << QSize(601, 450) << QRect(8, 344, 585, 81);
+        QTest::newRow("hangman") << 4 << "kremala"
+                                 << "ΚΡΕΜΑΛΑ" << QSize(640, 480) << QRect(0, 392, 633, 65);
+        QTest::newRow("words") << 5 << "lexis"
+                               << "ΛΕΞΕΙΣ" << QSize(639, 447) << QRect(8, 368, 625, 73);
+        QTest::newRow("puzzle") << 6 << "Puzzle"
+                                << "ΠΑΖΛ" << QSize(639, 479) << QRect(8, 376, 625, 73);
+        QTest::newRow("differences") << 7 << "Diff"
+                                     << "ΔΙΑΦΟΡΕΣ" << QSize(639, 479) << QRect(0, 328, 633, 81);
     }
     void gameWindowDesigns()
     {
@@ -280,15 +299,16 @@ private slots:
         SelectGameWindow selection(random);
         bool timedOut = false;
         DesignWindow *game = nullptr;
-        WhenReady([&] { return selection.GameWindow(button) && IsActiveModal(selection.GameWindow(button)); },
-                  [&] {
-                      game = selection.GameWindow(button);
-                      game->close();
-                  },
-                  &timedOut);
-        QPushButton *buttons[] = {selection.Command3, selection.Command4, selection.Command5,
-                                  selection.Command6, selection.Command7};
-        buttons[button - 3]->click();
+        WhenReady(
+            [&] {
+                return selection.gameWindow(button) && IsActiveModal(selection.gameWindow(button));
+            },
+            [&] {
+                game = selection.gameWindow(button);
+                game->close();
+            },
+            &timedOut);
+        gameButton(&selection, button)->click();
         QVERIFY(!timedOut);
         QCOMPARE(game->objectName(), name);
         QCOMPARE(game->windowTitle(), caption);
@@ -296,7 +316,7 @@ private slots:
         QCOMPARE(game->minimumSize(), client); // not resizable
         QCOMPARE(game->maximumSize(), client);
         QVERIFY(!(game->windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(game->WebBrowser1->geometry(), strip);
+        QCOMPARE(game->htmlView()->geometry(), strip);
     }
 
     void reopeningAGameDrawsANewPageButItsMessageBoxesDoNot()
@@ -308,12 +328,13 @@ private slots:
         bool timedOut = false;
         int drawsAfterMessage = -1;
         WhenReady(
-            [&] { return selection.GameWindow(3) && IsActiveModal(selection.GameWindow(3)); },
+            [&] { return selection.gameWindow(3) && IsActiveModal(selection.gameWindow(3)); },
             [&] {
-                DesignWindow *game = selection.GameWindow(3);
+                DesignWindow *game = selection.gameWindow(3);
                 // A real message box of the game comes and goes.
-                WhenReady([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
-                          [] { QApplication::activeModalWidget()->close(); }, &timedOut);
+                WhenReady(
+                    [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
+                    [] { QApplication::activeModalWidget()->close(); }, &timedOut);
                 MessageBoxes::Ok(game, QStringLiteral("δοκιμή"));
                 WhenReady([game] { return IsActiveModal(game); },
                           [&, game] {
@@ -323,18 +344,18 @@ private slots:
                           &timedOut);
             },
             &timedOut);
-        QTest::mouseClick(selection.Command3, Qt::LeftButton);
+        QTest::mouseClick(gameButton(&selection, 3), Qt::LeftButton);
         QVERIFY(!timedOut);
         QCOMPARE(drawsAfterMessage, 1);
-        DesignWindow *game = selection.GameWindow(3);
-        QCOMPARE(game->WebBrowser1->target(), page(QStringLiteral("start0.html")));
+        DesignWindow *game = selection.gameWindow(3);
+        QCOMPARE(game->htmlView()->target(), page(QStringLiteral("start0.html")));
 
         WhenReady([&] { return IsActiveModal(game); }, [&] { game->close(); }, &timedOut);
-        QTest::mouseClick(selection.Command3, Qt::LeftButton);
+        QTest::mouseClick(gameButton(&selection, 3), Qt::LeftButton);
         QVERIFY(!timedOut);
-        QCOMPARE(selection.GameWindow(3), game); // the same window, opened again
+        QCOMPARE(selection.gameWindow(3), game); // the same window, opened again
         QCOMPARE(random.draws(), 2);
-        QCOMPARE(game->WebBrowser1->target(), page(QStringLiteral("start2.html")));
+        QCOMPARE(game->htmlView()->target(), page(QStringLiteral("start2.html")));
     }
 };
 

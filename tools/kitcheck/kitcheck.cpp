@@ -1,20 +1,25 @@
 // Checks a kit's content the way the program will read it and lists every problem at once:
 // missing pages, data files that cannot be read, lines the games would leave out, pictures
-// that are missing, unreadable or of the wrong size. Exits 1 when there is any problem.
+// that are missing, unreadable or of another size than their window is laid out for. Exits 1
+// when there is any problem.
 
-#include "core/datafile.h"
+#include "core/kitneeds.h"
 #include "core/modules.h"
 #include "games/hangman/hangmangame.h"
 #include "games/quiz/quizgame.h"
+#include "shell/pages.h"
 #include "ui/pictures.h"
 
-#include <QFileInfo>
 #include <QCoreApplication>
-#include <QSize>
+#include <QFileInfo>
 
 #include <cstdio>
 
 namespace {
+
+// What each game reads from the kit, as its model tells it.
+using CheckGame = KitNeeds (*)();
+const CheckGame Games[] = {HangmanGame::CheckKit, QuizGame::CheckKit};
 
 QList<DataProblem> g_problems;
 
@@ -29,43 +34,21 @@ void checkPage(const QString &name)
         report({name, 0, QStringLiteral("η σελίδα δεν βρέθηκε.")});
 }
 
-void checkPicture(const QString &name, QSize expected = {})
+void checkPicture(const KitPicture &picture)
 {
-    const PictureImage loaded = LoadImage(name);
+    const PictureImage loaded = LoadImage(picture.file);
     if (!loaded.ok()) {
         report(*loaded.problem);
         return;
     }
-    const QImage &image = loaded.image;
-    if (expected.isValid() && image.size() != expected)
-        report({name, 0, QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
-                             .arg(image.width()).arg(image.height())
-                             .arg(expected.width()).arg(expected.height())});
-}
-
-void checkHangman()
-{
-    const TextLines file = ReadTextLines(WordListFile);
-    if (!file.ok()) {
-        report(*file.problem);
-        return;
-    }
-    const WordList list = ParseWordList(file.lines);
-    for (const DataProblem &p : list.leftOut)
-        report(p);
-    if (list.Counter() == 0)
-        report({WordListFile, 0, QStringLiteral("δεν έχει καμία λέξη για παιχνίδι.")});
-    for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n)
-        checkPicture(HangmanGame::PictureFile(n), QSize(640, 480));
-}
-
-void checkQuiz()
-{
-    QuizGame quiz;
-    if (const auto problem = quiz.LoadQuestions())
-        report(*problem);
-    for (const DataProblem &p : quiz.LeftOutLines())
-        report(p);
+    const QSize size = loaded.image.size();
+    if (picture.designSize.isValid() && size != picture.designSize)
+        report({picture.file, 0,
+                QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(picture.designSize.width())
+                    .arg(picture.designSize.height())});
 }
 
 } // namespace
@@ -74,15 +57,17 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 1)
-        SetExecutableFolderForTesting(QString::fromLocal8Bit(argv[1]));
+        SetKitFolder(QString::fromLocal8Bit(argv[1]));
 
-    for (const char *page : {"startup.html", "startup0.html", "diap.html", "synt.html", "map.html",
-                             "know.html", "enal.html", "diat.html", "startup4.html", "about.html",
-                             "start0.html", "start1.html", "start2.html", "start3.html",
-                             "start4.html", "start5.html"})
-        checkPage(QString::fromLatin1(page));
-    checkHangman();
-    checkQuiz();
+    for (const QString &page : KitPages())
+        checkPage(page);
+    for (CheckGame check : Games) {
+        const KitNeeds needs = check();
+        for (const DataProblem &problem : needs.problems)
+            report(problem);
+        for (const KitPicture &picture : needs.pictures)
+            checkPicture(picture);
+    }
 
     for (const DataProblem &p : g_problems)
         std::printf("%s\n", qPrintable(p.message()));

@@ -6,8 +6,8 @@ Run from anywhere:
     /usr/bin/python3 tools/pictures/make_pictures.py
 
 Writes
-    src/app/pictures/button0.bmp ... button9.bmp   (60 x 60, main window buttons)
-    src/app/pictures/gnosis.bmp                    (600 x 450, quiz window background)
+    src/shell/pictures/button0.bmp ... button9.bmp  (60 x 60, main window buttons)
+    src/games/quiz/pictures/gnosis.bmp             (600 x 450, quiz window background)
     content/files/kr1.bmp ... kr7.bmp              (640 x 480, hangman stages)
 
 Everything is drawn with PIL at a higher resolution and scaled down with
@@ -22,7 +22,8 @@ import sys
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-APP_PICTURES = os.path.join(ROOT, "src", "app", "pictures")
+MAIN_PICTURES = os.path.join(ROOT, "src", "shell", "pictures")
+QUIZ_PICTURES = os.path.join(ROOT, "src", "games", "quiz", "pictures")
 CONTENT_FILES = os.path.join(ROOT, "content", "files")
 
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -764,7 +765,7 @@ def make_buttons():
         cv = Canvas(60, 60, BUTTON_BG, BS)
         button_tile(cv, col)
         icon(cv, col)
-        path = os.path.join(APP_PICTURES, "button%d.bmp" % i)
+        path = os.path.join(MAIN_PICTURES, "button%d.bmp" % i)
         save_bmp(cv.result(), path)
         paths.append(path)
     return paths
@@ -1115,7 +1116,7 @@ def make_gnosis_image():
 
 
 def make_gnosis():
-    path = os.path.join(APP_PICTURES, "gnosis.bmp")
+    path = os.path.join(QUIZ_PICTURES, "gnosis.bmp")
     save_bmp(make_gnosis_image(), path)
     return path
 

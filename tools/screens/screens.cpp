@@ -1,15 +1,16 @@
 // Saves a PNG of every window of the program, on the real kit with the real HTML view:
 // diatrofi_screens KIT_DIR OUTPUT_DIR. Exits non-zero when a window could not be shown.
 
+#include "screens.h"
 #include "core/modules.h"
 #include "core/randomsource.h"
-#include "modal.h"
+#include "player.h"
+#include "shell/gametable.h"
 #include "shell/mainwindow.h"
 #include "shell/navigation.h"
 #include "shell/selectgamewindow.h"
 #include "ui/designwindow.h"
 #include "ui/htmlview.h"
-#include "screens.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -58,33 +59,32 @@ void Fail(const QString &what)
     ++g_failures;
 }
 
-void OpenGame(SelectGameWindow *selection, int number, const std::function<void(DesignWindow *)> &shoot)
+void OpenGame(SelectGameWindow *selection, int number,
+              const std::function<void(DesignWindow *)> &shoot)
 {
-    QPushButton *buttons[] = {selection->Command3, selection->Command4, selection->Command5,
-                              selection->Command6, selection->Command7};
     bool timedOut = false;
     WhenReady(
         [selection, number] {
-            DesignWindow *game = selection->GameWindow(number);
-            return game && IsActiveModal(game) && game->WebBrowser1->navigationCount() > 0;
+            DesignWindow *game = selection->gameWindow(number);
+            return game && IsActiveModal(game) && game->htmlView()->navigationCount() > 0;
         },
         [selection, number, shoot] {
-            DesignWindow *game = selection->GameWindow(number);
-            WaitForPage(game->WebBrowser1);
+            DesignWindow *game = selection->gameWindow(number);
+            WaitForPage(game->htmlView());
             shoot(game);
             if (game->isVisible())
                 game->close();
         },
         &timedOut);
-    buttons[number - 3]->click();
+    Control<QPushButton>(selection, QStringLiteral("Command%1").arg(number))->click();
     if (timedOut)
         Fail(QStringLiteral("game window %1 did not open").arg(number));
 }
 
-// A game window just as it opens.
-static void shootGame(SelectGameWindow *selection, int number, const QString &name)
+// A game window just as it opens, named by its design name.
+static void shootGame(SelectGameWindow *selection, int number)
 {
-    OpenGame(selection, number, [name](DesignWindow *game) { Save(game, name); });
+    OpenGame(selection, number, [](DesignWindow *game) { Save(game, game->objectName()); });
 }
 
 int main(int argc, char *argv[])
@@ -95,14 +95,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: diatrofi_screens KIT_DIR OUTPUT_DIR\n");
         return 2;
     }
-    SetExecutableFolderForTesting(QString::fromLocal8Bit(argv[1]));
+    SetKitFolder(QString::fromLocal8Bit(argv[1]));
     g_output = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(g_output);
 
     MainWindow main(SharedRandom());
     main.resize(1280, 1024);
     main.show();
-    WaitForPage(main.WebBrowser1);
+    WaitForPage(main.htmlView());
     Save(&main, QStringLiteral("main-1280x1024"));
     main.resize(1024, 768);
     Settle(500);
@@ -113,29 +113,30 @@ int main(int argc, char *argv[])
         const NavigationButton &button = NavigationButtons()[i];
         if (button.opensGameSelection)
             continue;
-        main.Command1_Click(i);
-        WaitForPage(main.WebBrowser1);
-        Save(&main, QStringLiteral("page-%1").arg(QString(button.page).remove(QStringLiteral(".html"))));
+        Control<QPushButton>(&main, QStringLiteral("Command1"), i)->click();
+        WaitForPage(main.htmlView());
+        Save(&main,
+             QStringLiteral("page-%1").arg(QString(button.page).remove(QStringLiteral(".html"))));
     }
 
     bool timedOut = false;
-    WhenReady([&] { return main.SelectionWindow() && IsActiveModal(main.SelectionWindow()); },
+    WhenReady([&] { return main.selectionWindow() && IsActiveModal(main.selectionWindow()); },
               [&] {
-                  SelectGameWindow *selection = main.SelectionWindow();
+                  SelectGameWindow *selection = main.selectionWindow();
                   Settle(200);
                   Save(selection, QStringLiteral("select-game"));
+                  // Every game as it opens, then each game's own states.
+                  for (const GameRow &game : GameTable())
+                      shootGame(selection, game.button);
                   ShootQuiz(selection);
                   ShootHangman(selection);
-                  shootGame(selection, 5, QStringLiteral("lexis"));
-                  shootGame(selection, 6, QStringLiteral("Puzzle"));
-                  shootGame(selection, 7, QStringLiteral("Diff"));
                   selection->close();
               },
               &timedOut);
-    main.Command1_Click(3);
+    Control<QPushButton>(&main, QStringLiteral("Command1"), 3)->click();
     if (timedOut)
         Fail(QStringLiteral("the game selection did not open"));
-    WaitForPage(main.WebBrowser1);
+    WaitForPage(main.htmlView());
     Save(&main, QStringLiteral("main-map"));
     return g_failures == 0 ? 0 : 1;
 }

@@ -21,7 +21,8 @@ void Save(QWidget *window, const QString &name);
 void Fail(const QString &what);
 // Opens game window number (3 to 7, as the selection buttons) from the selection window, waits
 // for its start page, runs shoot and closes the window if shoot left it open.
-void OpenGame(SelectGameWindow *selection, int number, const std::function<void(DesignWindow *)> &shoot);
+void OpenGame(SelectGameWindow *selection, int number,
+              const std::function<void(DesignWindow *)> &shoot);
 
 void ShootQuiz(SelectGameWindow *selection);
 void ShootHangman(SelectGameWindow *selection);

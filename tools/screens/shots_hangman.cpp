@@ -3,7 +3,7 @@
 #include "games/hangman/hangmanwindow.h"
 #include "ui/clicklabel.h"
 
-#include "modal.h"
+#include "player.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -30,12 +30,15 @@ void ShootHangman(SelectGameWindow *selection)
         auto *game = static_cast<HangmanWindow *>(window);
         Save(game, QStringLiteral("kremala"));
 
-        const QList<int> hits = letters(game->Game(), true);
-        const QList<int> misses = letters(game->Game(), false);
+        const QList<int> hits = letters(game->game(), true);
+        const QList<int> misses = letters(game->game(), false);
+        const auto letter = [game](int j) {
+            return Control<QWidget>(game, QStringLiteral("Label2"), j);
+        };
         for (int k = 0; k < 2 && k < hits.size() - 1; ++k)
-            QTest::mouseClick(game->Label2[hits[k]], Qt::LeftButton);
+            QTest::mouseClick(letter(hits[k]), Qt::LeftButton);
         for (int k = 0; k < 3; ++k)
-            QTest::mouseClick(game->Label2[misses[k]], Qt::LeftButton);
+            QTest::mouseClick(letter(misses[k]), Qt::LeftButton);
         Settle(100);
         Save(game, QStringLiteral("kremala-playing"));
 
@@ -53,7 +56,7 @@ void ShootHangman(SelectGameWindow *selection)
                   },
                   &timedOut);
         for (int k = 3; k < 6; ++k)
-            QTest::mouseClick(game->Label2[misses[k]], Qt::LeftButton);
+            QTest::mouseClick(letter(misses[k]), Qt::LeftButton);
         if (timedOut || game->isVisible())
             Fail(QStringLiteral("the lost game did not ask to play again, or No did not close it"));
     });

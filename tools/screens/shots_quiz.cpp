@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "games/quiz/quizwindow.h"
+#include "player.h"
 
 // The quiz on the real kit: question 1 as it opens, then question 2 after one wrong answer, so
 // the score panel shows points gained and the hidden row leaves its gap.
@@ -13,9 +14,12 @@ void ShootQuiz(SelectGameWindow *selection)
             Fail(QStringLiteral("the quiz did not open with at least two questions"));
             return;
         }
-        quiz->Label3_Click(quiz->game().RightAnswer() - 1);
+        const auto answer = [quiz](int k) {
+            ClickAt(Control<QWidget>(quiz, QStringLiteral("Label3"), k));
+        };
+        answer(quiz->game().RightAnswer() - 1);
         const int wrong = quiz->game().RightAnswer() == 1 ? 1 : 0;
-        quiz->Label3_Click(wrong);
+        answer(wrong);
         Settle(100);
         if (quiz->game().CurrentQuestion() != 2 || quiz->game().RowVisible(wrong))
             Fail(QStringLiteral("the quiz did not reach question 2 with a row hidden"));

@@ -5,5 +5,5 @@
 DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
     : DesignWindow(random, QStringLiteral("Diff"), QStringLiteral("ΔΙΑΦΟΡΕΣ"), 9585, 7185, parent)
 {
-    addHtmlView(0, 4920, 9495, 1215);
+    addHtmlView({0, 4920, 9495, 1215});
 }

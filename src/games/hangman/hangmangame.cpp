@@ -1,80 +1,79 @@
 #include "games/hangman/hangmangame.h"
 
-#include "core/datafile.h"
 #include "core/randomsource.h"
+#include "core/records.h"
 #include "core/rounding.h"
+
+#include <algorithm>
 
 namespace {
 
-constexpr char16_t FirstLetter = u'Α'; // U+0391
-constexpr char16_t UnusedCode = 0x03A2; // no capital final sigma exists
-
-bool isAlphabetLetter(QChar c)
+struct WordEntry
 {
-    return c.unicode() >= FirstLetter && c.unicode() <= u'Ω' && c.unicode() != UnusedCode;
+    QString word;
+    QString help;
+};
+
+RecordRules wordListRules()
+{
+    RecordRules rules;
+    rules.file = WordListFile;
+    rules.lineFormat = QStringLiteral("ΛΕΞΗ=βοήθεια");
+    rules.maxEntries = WordList::MaxEntries;
+    rules.beyondLimit = QStringLiteral("χωράνε ως %1 λέξεις· οι υπόλοιπες δεν διαβάζονται.")
+                            .arg(WordList::MaxEntries);
+    return rules;
+}
+
+ParsedLine<WordEntry> parseWordLine(const QString &line)
+{
+    if (line.startsWith(QLatin1Char('#')))
+        return SkipLine{};
+    if (!line.contains(QLatin1Char('=')))
+        return LeaveOut{line.isEmpty()
+                            ? QStringLiteral("κενή γραμμή.")
+                            : QStringLiteral("λείπει το «=» ανάμεσα στη λέξη και τη βοήθεια.")};
+    const QStringList pieces = CutAt(line, QLatin1Char('='));
+    const QString &word = pieces[0];
+    if (word.isEmpty())
+        return LeaveOut{QStringLiteral("η λέξη είναι κενή.")};
+    if (!std::all_of(word.begin(), word.end(), [](QChar c) { return AlphabetIndex(c) >= 0; }))
+        return LeaveOut{QStringLiteral("η λέξη «%1» έχει χαρακτήρες εκτός από κεφαλαία ελληνικά "
+                                       "γράμματα χωρίς τόνο, οπότε δεν θα μπορούσε να βρεθεί.")
+                            .arg(word)};
+    if (word.size() > WordList::MaxWordLength)
+        return LeaveOut{QStringLiteral("η λέξη έχει %1 γράμματα· στο παράθυρο χωράνε ως %2.")
+                            .arg(word.size())
+                            .arg(WordList::MaxWordLength)};
+    return WordEntry{word, pieces[1]};
+}
+
+WordList toWordList(const Records<WordEntry> &records)
+{
+    WordList list;
+    for (const WordEntry &entry : records.entries) {
+        list.words.append(entry.word);
+        list.helps.append(entry.help);
+    }
+    list.leftOut = records.leftOut;
+    list.problem = records.problem;
+    return list;
 }
 
 } // namespace
 
-QChar AlphabetLetter(int j)
-{
-    if (j < 0 || j >= AlphabetSize)
-        return QChar();
-    const int code = FirstLetter + j;
-    return QChar(code >= UnusedCode ? code + 1 : code);
-}
-
-int AlphabetIndex(QChar letter)
-{
-    if (!isAlphabetLetter(letter))
-        return -1;
-    const int offset = letter.unicode() - FirstLetter;
-    return letter.unicode() > UnusedCode ? offset - 1 : offset;
-}
-
 WordList ParseWordList(const QStringList &lines)
 {
-    WordList list;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        const int number = i + 1;
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const auto leaveOut = [&](const QString &why) {
-            list.leftOut.append(DataProblem{WordListFile, number, why});
-        };
-        if (!line.contains(QLatin1Char('='))) {
-            leaveOut(line.isEmpty() ? QStringLiteral("κενή γραμμή.")
-                                    : QStringLiteral("λείπει το «=» ανάμεσα στη λέξη και τη βοήθεια."));
-            continue;
-        }
-        const QStringList pieces = CutAt(line, QLatin1Char('='));
-        const QString &word = pieces[0];
-        if (word.isEmpty()) {
-            leaveOut(QStringLiteral("η λέξη είναι κενή."));
-            continue;
-        }
-        if (!std::all_of(word.begin(), word.end(), isAlphabetLetter)) {
-            leaveOut(QStringLiteral("η λέξη «%1» έχει χαρακτήρες εκτός από κεφαλαία ελληνικά "
-                                    "γράμματα χωρίς τόνο, οπότε δεν θα μπορούσε να βρεθεί.")
-                         .arg(word));
-            continue;
-        }
-        if (word.size() > WordList::MaxWordLength) {
-            leaveOut(QStringLiteral("η λέξη έχει %1 γράμματα· στο παράθυρο χωράνε ως %2.")
-                         .arg(word.size())
-                         .arg(WordList::MaxWordLength));
-            continue;
-        }
-        if (list.Counter() == WordList::MaxEntries) {
-            leaveOut(QStringLiteral("χωράνε ως %1 λέξεις· οι υπόλοιπες δεν διαβάζονται.")
-                         .arg(WordList::MaxEntries));
-            break;
-        }
-        list.words.append(word);
-        list.helps.append(pieces[1]);
-    }
-    return list;
+    return toWordList(ParseRecords<WordEntry>(lines, wordListRules(), parseWordLine));
+}
+
+std::optional<DataProblem> HangmanGame::LoadWordList()
+{
+    WordList list = toWordList(ReadRecords<WordEntry>(wordListRules(), parseWordLine));
+    if (list.problem)
+        return list.problem;
+    Load(std::move(list));
+    return std::nullopt;
 }
 
 void HangmanGame::Load(WordList list)
@@ -127,4 +126,13 @@ HangmanGame::Outcome HangmanGame::GuessLetter(int j)
 QString HangmanGame::PictureFile(int picture)
 {
     return QStringLiteral("files/kr%1.bmp").arg(picture);
+}
+
+KitNeeds HangmanGame::CheckKit()
+{
+    KitNeeds needs;
+    needs.problems = ProblemsOf(ReadRecords<WordEntry>(wordListRules(), parseWordLine));
+    for (int n = FirstPicture; n <= LastPicture; ++n)
+        needs.pictures.append({PictureFile(n), QSize(640, 480)});
+    return needs;
 }

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "core/alphabet.h"
 #include "core/dataproblem.h"
+#include "core/kitneeds.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class RandomSource;
 
-// Hangman without a window: the word list, one game's state and the rules of a guess.
-
-// The 24 capital Greek letters offered to the player, Α to Ω (U+0391 to U+03A9 without the
-// unused U+03A2). Letter j of the alphabet is element j of the alphabet block.
-inline constexpr int AlphabetSize = 24;
-QChar AlphabetLetter(int j);
-// The j of a letter, or -1 for anything that is not one of the 24.
-int AlphabetIndex(QChar letter);
+// Hangman without a window: the word list, one game's state and the rules of a guess. Letter j
+// of the alphabet (core/alphabet.h) is element j of the window's alphabet block.
 
 // The word list as read from "files/limata.txt": entries numbered from 1 in file order.
 struct WordList
@@ -28,6 +26,8 @@ struct WordList
     QStringList helps;
     // Lines that were left out, with their line numbers, for whoever prepares the content.
     QList<DataProblem> leftOut;
+    // Why there is no game: the file cannot be read or holds no usable entry.
+    std::optional<DataProblem> problem;
 
     int Counter() const { return int(words.size()); }
 };
@@ -52,6 +52,9 @@ public:
 
     explicit HangmanGame(RandomSource &random) : m_random(random) {}
 
+    // Reads "files/limata.txt" for a new opening of the window (see ParseWordList); the problem
+    // when there is nothing to play, and then no list.
+    std::optional<DataProblem> LoadWordList();
     // Takes the list of a new opening of the window; no game is set up yet (NoOfGameChars 0).
     // Requires at least one entry.
     void Load(WordList list);
@@ -75,6 +78,9 @@ public:
 
     // "files/kr" + N + ".bmp" for picture N.
     static QString PictureFile(int picture);
+
+    // The word list's problems and the seven gallows pictures, for the kit checker.
+    static KitNeeds CheckKit();
 
 private:
     RandomSource &m_random;

@@ -1,19 +1,32 @@
 #include "games/hangman/hangmanwindow.h"
 
-#include "core/datafile.h"
 #include "ui/clicklabel.h"
+#include "ui/controlspec.h"
 #include "ui/designfont.h"
-#include "ui/textcolour.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
 #include "ui/pictures.h"
-#include "ui/twips.h"
+#include "ui/textcolour.h"
 
 namespace {
 
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
+
+constexpr double HintPointSize = 13.5;
+
+ControlSpec alphabetLetter(int j)
+{
+    return {"Label2",
+            j,
+            {7200 + 360.0 * (j % 6), 3240 + 480.0 * (j / 6), 345, 360},
+            13.5,
+            ControlSpec::Font::Bold,
+            Qt::AlignCenter,
+            AlphabetLetter(j),
+            Black};
+}
 
 } // namespace
 
@@ -22,161 +35,135 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
                    parent),
       m_game(random)
 {
-    addHtmlView(0, 5880, 9495, 975);
+    addHtmlView({0, 5880, 9495, 975});
 
-    // Letter box 0: bordered, its background and text both in the window-background colour,
-    // so that a hidden letter does not show. Not visible until a game sets it up.
-    auto *box = new ClickLabel(this);
-    box->setObjectName(QStringLiteral("Label1"));
-    box->setGeometry(TwipsRect(120, 3600, 375, 495));
-    box->setFont(DesignFont(18));
-    box->setAlignment(Qt::AlignCenter);
-    box->setTextFormat(Qt::PlainText);
+    // Letter box 0: bordered, its text in its own background colour, so that a hidden letter
+    // does not show. Not visible until a game sets it up.
+    auto *box = PlaceControl<ClickLabel>(
+        this, {"Label1", 0, {120, 3600, 375, 495}, 18, ControlSpec::Font::Bold, Qt::AlignCenter});
     // The border is drawn apart from the text colour, which hides and shows the letter. The
     // box paints its own background, so a hidden letter never shows over a dark picture.
     QPalette p = box->palette();
     const QColor background = p.color(QPalette::Base);
-    box->setStyleSheet(QStringLiteral("border: 1px solid black; background-color: %1;")
-                           .arg(background.name()));
+    box->setStyleSheet(
+        QStringLiteral("border: 1px solid black; background-color: %1;").arg(background.name()));
     box->setAutoFillBackground(true);
     p.setColor(QPalette::Window, background);
     p.setColor(QPalette::WindowText, background);
     box->setPalette(p);
     box->hide();
-    Label1.add(0, box);
+    m_letterBoxes.add(0, box);
 
     for (int j = 0; j < AlphabetSize; ++j) {
-        auto *letter = new ClickLabel(this);
-        letter->setObjectName(QStringLiteral("Label2"));
-        letter->setProperty("index", j);
-        letter->setText(AlphabetLetter(j));
-        letter->setGeometry(TwipsRect(7200 + 360 * (j % 6), 3240 + 480 * (j / 6), 345, 360));
-        letter->setFont(DesignFont(13.5));
-        letter->setAlignment(Qt::AlignCenter);
-        letter->setCursor(Qt::PointingHandCursor);
-        SetTextColour(letter, Black);
-        connect(letter, &ClickLabel::clicked, this, [this, j] { Label2_Click(j); });
-        Label2[j] = letter;
+        m_alphabet[j] = PlaceControl<ClickLabel>(this, alphabetLetter(j));
+        m_alphabet[j]->setCursor(Qt::PointingHandCursor);
+        connect(m_alphabet[j], &ClickLabel::clicked, this, [this, j] { guessLetter(j); });
     }
 
-    Label3 = new ClickLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(TwipsRect(0, 5280, 9615, 495));
-    Label3->setFont(DesignFont(13.5));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setTextFormat(Qt::PlainText); // the teacher's hint, shown as written
-    SetTextColour(Label3, Blue);
+    m_hint = PlaceControl<QLabel>(this, {"Label3",
+                                         -1,
+                                         {0, 5280, 9615, 495},
+                                         HintPointSize,
+                                         ControlSpec::Font::Bold,
+                                         Qt::AlignCenter,
+                                         {},
+                                         Blue});
 }
 
-bool HangmanWindow::BoxHidden(const ClickLabel *box)
+bool HangmanWindow::isLetterHidden(const QLabel *box)
 {
     return box->palette().color(QPalette::WindowText) == box->palette().color(QPalette::Window);
 }
 
-bool HangmanWindow::Form_Load()
+std::optional<DataProblem> HangmanWindow::load()
 {
-    const TextLines file = ReadTextLines(WordListFile);
-    if (!file.ok()) {
-        MessageBoxes::Ok(this, file.problem->message());
-        return false;
-    }
-    WordList list = ParseWordList(file.lines);
-    if (list.Counter() == 0) {
-        MessageBoxes::Ok(this, DataProblem{WordListFile, 0,
-                                           QStringLiteral("δεν έχει καμία λέξη για παιχνίδι "
-                                                          "(κάθε γραμμή: ΛΕΞΗ=βοήθεια).")}
-                                   .message());
-        return false;
-    }
+    if (auto problem = m_game.LoadWordList())
+        return problem;
     // All seven pictures are checked before the first game, so a game never stops halfway.
     for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n) {
         const Picture picture = LoadPicture(HangmanGame::PictureFile(n));
-        if (!picture.ok()) {
-            MessageBoxes::Ok(this, picture.problem->message());
-            return false;
-        }
+        if (!picture.ok())
+            return picture.problem;
         m_pictures[n] = picture.pixmap;
     }
-    DiscardBoxes();
-    m_game.Load(std::move(list));
-    PrepareGame();
-    return true;
+    discardBoxes();
+    prepareGame();
+    return std::nullopt;
 }
 
-void HangmanWindow::Form_Unload()
+void HangmanWindow::unloaded()
 {
-    DiscardBoxes();
+    discardBoxes();
     m_pictures = {};
 }
 
-void HangmanWindow::DiscardBoxes()
+void HangmanWindow::discardBoxes()
 {
-    for (int i = Label1.size() - 1; i >= 1; --i)
-        Label1.Unload(i);
-    Label1(0)->hide();
+    for (int i = m_letterBoxes.size() - 1; i >= 1; --i)
+        m_letterBoxes.Unload(i);
+    m_letterBoxes(0)->hide();
 }
 
-void HangmanWindow::PrepareGame()
+void HangmanWindow::prepareGame()
 {
     const int before = m_game.NoOfGameChars();
     m_game.PrepareGame();
     const int n = m_game.NoOfGameChars();
     if (n != before) {
         for (int i = before - 1; i >= 1; --i)
-            Label1.Unload(i);
+            m_letterBoxes.Unload(i);
         for (int i = 1; i < n; ++i)
-            Label1.Load(i);
+            m_letterBoxes.Load(i);
     }
     const QString &word = m_game.GameWord();
     for (int i = 0; i < n; ++i) {
-        ClickLabel *box = Label1(i);
+        ClickLabel *box = m_letterBoxes(i);
         SetTextColour(box, box->palette().color(QPalette::Window));
         box->setText(word.at(i));
         if (i != 0) {
-            const QRect previous = Label1(i - 1)->geometry();
+            const QRect previous = m_letterBoxes(i - 1)->geometry();
             box->move(previous.x() + previous.width(), box->y());
         }
         box->show();
     }
     // A long word's boxes run on under the alphabet block; the letters stay on top, so every
     // one of them can still be chosen.
-    for (ClickLabel *letter : Label2) {
+    for (ClickLabel *letter : m_alphabet) {
         SetTextColour(letter, Black);
         letter->raise();
     }
-    ShowPicture(HangmanGame::FirstPicture);
-    Label3->setText(m_game.GameHelp());
-    FitHint();
+    showPicture(HangmanGame::FirstPicture);
+    m_hint->setText(m_game.GameHelp());
+    fitHint();
 }
 
-void HangmanWindow::FitHint()
+void HangmanWindow::fitHint()
 {
     // A hint longer than the line is drawn smaller rather than cut off.
-    QFont font = DesignFont(13.5);
+    QFont font = DesignFont(HintPointSize);
     const int room = width() - 8;
-    while (font.pointSizeF() > 7.5
-           && QFontMetrics(font).horizontalAdvance(Label3->text()) > room)
+    while (font.pointSizeF() > 7.5 && QFontMetrics(font).horizontalAdvance(m_hint->text()) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    Label3->setFont(font);
+    m_hint->setFont(font);
 }
 
-void HangmanWindow::ShowPicture(int number)
+void HangmanWindow::showPicture(int number)
 {
     m_shownPicture = number;
-    SetPicture(m_pictures[number]);
+    setBackground(m_pictures[number]);
 }
 
-void HangmanWindow::Label2_Click(int j)
+void HangmanWindow::guessLetter(int j)
 {
     const HangmanGame::Outcome outcome = m_game.GuessLetter(j);
     if (outcome == HangmanGame::Outcome::Ignored)
         return;
-    SetTextColour(Label2[j], Red);
+    SetTextColour(m_alphabet[j], Red);
     for (int i = 0; i < m_game.NoOfGameChars(); ++i)
-        if (m_game.Revealed(i) && BoxHidden(Label1(i)))
-            SetTextColour(Label1(i), Black);
+        if (m_game.Revealed(i) && isLetterHidden(m_letterBoxes(i)))
+            SetTextColour(m_letterBoxes(i), Black);
     if (outcome == HangmanGame::Outcome::Miss || outcome == HangmanGame::Outcome::Lost)
-        ShowPicture(m_game.GameStatus());
+        showPicture(m_game.GameStatus());
 
     QString question;
     if (outcome == HangmanGame::Outcome::Lost)
@@ -187,7 +174,7 @@ void HangmanWindow::Label2_Click(int j)
         return;
     repaint(); // the last picture and letters are on show while the question is asked
     if (MessageBoxes::YesNo(this, question))
-        PrepareGame();
+        prepareGame();
     else
-        Unload();
+        unload();
 }

@@ -9,38 +9,43 @@
 #include <array>
 
 class ClickLabel;
+class QLabel;
 class RandomSource;
 
-// The window `kremala`: letter boxes Label1 (grown from element 0), the alphabet Label2, the
-// hint Label3 and the gallows picture as the window's background.
+// The window `kremala`. Design names of its controls:
+//   Label1(i)    m_letterBoxes  one box per letter of the word, grown from element 0
+//   Label2(j)    m_alphabet     the 24 letters to guess with
+//   Label3       m_hint         the word's hint
+//   WebBrowser1  htmlView()     the start page strip
+// The gallows picture is the window's background.
 class HangmanWindow : public DesignWindow
 {
     Q_OBJECT
 public:
     explicit HangmanWindow(RandomSource &random, QWidget *parent = nullptr);
 
-    ControlArray<ClickLabel> Label1;
-    std::array<ClickLabel *, AlphabetSize> Label2{};
-    ClickLabel *Label3 = nullptr;
-
-    const HangmanGame &Game() const { return m_game; }
+    const HangmanGame &game() const { return m_game; }
     // The number of the gallows picture on show.
-    int ShownPicture() const { return m_shownPicture; }
+    int shownPicture() const { return m_shownPicture; }
 
-    void Label2_Click(int j);
-
-    // A letter box is hidden exactly when its text is drawn in its own background colour.
-    static bool BoxHidden(const ClickLabel *box);
+    // A letter box hides its letter by drawing it in the box's own background colour.
+    static bool isLetterHidden(const QLabel *box);
 
 protected:
-    bool Form_Load() override;
-    void Form_Unload() override;
+    std::optional<DataProblem> load() override;
+    void unloaded() override;
 
 private:
-    void PrepareGame();
-    void ShowPicture(int number);
-    void FitHint();
-    void DiscardBoxes();
+    // Alphabet letter j was clicked.
+    void guessLetter(int j);
+    void prepareGame();
+    void showPicture(int number);
+    void fitHint();
+    void discardBoxes();
+
+    ControlArray<ClickLabel> m_letterBoxes;
+    std::array<ClickLabel *, AlphabetSize> m_alphabet{};
+    QLabel *m_hint = nullptr;
 
     HangmanGame m_game;
     std::array<QPixmap, HangmanGame::LastPicture + 1> m_pictures; // 1 to 7

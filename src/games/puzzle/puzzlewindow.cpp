@@ -5,5 +5,5 @@
 PuzzleWindow::PuzzleWindow(RandomSource &random, QWidget *parent)
     : DesignWindow(random, QStringLiteral("Puzzle"), QStringLiteral("ΠΑΖΛ"), 9585, 7185, parent)
 {
-    addHtmlView(120, 5640, 9375, 1095);
+    addHtmlView({120, 5640, 9375, 1095});
 }

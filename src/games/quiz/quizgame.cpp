@@ -1,73 +1,66 @@
 #include "games/quiz/quizgame.h"
 
-#include "core/datafile.h"
+#include "core/records.h"
 #include "core/rounding.h"
 
-namespace
-{
+namespace {
 
-const QString LineFormat = QStringLiteral(
-    "ερώτηση|απάντηση Α|απάντηση Β|απάντηση Γ|αριθμός της σωστής απάντησης, 1, 2 ή 3");
-
-// Why line (1-based) cannot be a question, or nothing when it can.
-std::optional<DataProblem> lineProblem(const QStringList &fields, const QString &line, int number)
+RecordRules questionRules()
 {
-    const QString file = QuizGame::FileName();
+    RecordRules rules;
+    rules.file = QuizGame::FileName();
+    rules.lineFormat = QStringLiteral(
+        "ερώτηση|απάντηση Α|απάντηση Β|απάντηση Γ|αριθμός της σωστής απάντησης, 1, 2 ή 3");
+    rules.maxLines = QuizGame::MaxQuestions;
+    return rules;
+}
+
+ParsedLine<QuizQuestion> parseQuestionLine(const QString &line)
+{
     if (line.isEmpty())
-        return DataProblem{file, number, QStringLiteral("η γραμμή είναι κενή και παραλείπεται.")};
+        return LeaveOut{QStringLiteral("η γραμμή είναι κενή και παραλείπεται.")};
+    const QStringList fields = CutAt(line, QLatin1Char('|'));
     if (fields.size() < 5)
-        return DataProblem{file, number,
-                           QStringLiteral("η γραμμή έχει %1 από τα πέντε πεδία (%2) και "
-                                          "παραλείπεται.")
-                               .arg(fields.size())
-                               .arg(LineFormat)};
+        return LeaveOut{QStringLiteral("η γραμμή έχει %1 από τα πέντε πεδία (%2) και "
+                                       "παραλείπεται.")
+                            .arg(fields.size())
+                            .arg(questionRules().lineFormat)};
     const QString right = fields.at(4).trimmed();
     if (right != QLatin1String("1") && right != QLatin1String("2") && right != QLatin1String("3"))
-        return DataProblem{file, number,
-                           QStringLiteral("η σωστή απάντηση «%1» δεν είναι 1, 2 ή 3, οπότε η "
-                                          "ερώτηση δεν θα απαντιόταν ποτέ σωστά και παραλείπεται.")
-                               .arg(fields.at(4))};
-    return std::nullopt;
+        return LeaveOut{QStringLiteral("η σωστή απάντηση «%1» δεν είναι 1, 2 ή 3, οπότε η "
+                                       "ερώτηση δεν θα απαντιόταν ποτέ σωστά και παραλείπεται.")
+                            .arg(fields.at(4))};
+    return QuizQuestion{fields.at(0), fields.at(1), fields.at(2), fields.at(3), right.toInt()};
 }
 
 } // namespace
 
 std::optional<DataProblem> QuizGame::LoadQuestions()
 {
-    const TextLines text = ReadTextLines(FileName(), MaxQuestions);
-    if (!text.ok()) {
-        clear();
-        return text.problem;
-    }
-    return Load(text.lines);
+    return take(ReadRecords<QuizQuestion>(questionRules(), parseQuestionLine));
 }
 
 std::optional<DataProblem> QuizGame::Load(const QStringList &lines)
 {
+    return take(ParseRecords<QuizQuestion>(lines, questionRules(), parseQuestionLine));
+}
+
+std::optional<DataProblem> QuizGame::take(const Records<QuizQuestion> &records)
+{
     clear();
-    const int count = qMin(int(lines.size()), MaxQuestions);
-    for (int i = 0; i < count; ++i) {
-        const QString &line = lines.at(i);
-        const QStringList fields = CutAt(line, QLatin1Char('|'));
-        if (auto problem = lineProblem(fields, line, i + 1)) {
-            m_leftOut.append(*problem);
-            continue;
-        }
-        m_questions.append(QuizQuestion{fields.at(0), fields.at(1), fields.at(2), fields.at(3),
-                                        fields.at(4).trimmed().toInt()});
-    }
-    if (m_questions.isEmpty()) {
-        const QString what =
-            lines.isEmpty()
-                ? QStringLiteral("το αρχείο δεν έχει καμία ερώτηση.")
-                : QStringLiteral("καμία από τις πρώτες δέκα γραμμές του δεν είναι ερώτηση της "
-                                 "μορφής %1.")
-                      .arg(LineFormat);
-        return DataProblem{FileName(), 0, what};
-    }
-    m_totalPoints = 0;
+    m_leftOut = records.leftOut;
+    if (records.problem)
+        return records.problem;
+    m_questions = records.entries;
     PrepareQuestion(1);
     return std::nullopt;
+}
+
+KitNeeds QuizGame::CheckKit()
+{
+    KitNeeds needs;
+    needs.problems = ProblemsOf(ReadRecords<QuizQuestion>(questionRules(), parseQuestionLine));
+    return needs;
 }
 
 void QuizGame::clear()

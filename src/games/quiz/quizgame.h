@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/dataproblem.h"
+#include "core/kitneeds.h"
+#include "core/records.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +12,8 @@
 #include <optional>
 
 // One question of the quiz file: a line "question|A|B|Γ|right answer".
-struct QuizQuestion {
+struct QuizQuestion
+{
     QString Question;
     QString Answer1;       // marked "A"
     QString Answer2;       // marked "B"
@@ -53,6 +56,9 @@ public:
     // out, recorded in LeftOutLines(), and the quiz goes on with the rest.
     std::optional<DataProblem> Load(const QStringList &lines);
 
+    // The question file's problems, for the kit checker.
+    static KitNeeds CheckKit();
+
     // Every line Load left out, with its line number, in file order.
     const QList<DataProblem> &LeftOutLines() const { return m_leftOut; }
 
@@ -87,6 +93,7 @@ public:
 
 private:
     void clear();
+    std::optional<DataProblem> take(const Records<QuizQuestion> &records);
 
     QList<QuizQuestion> m_questions;
     QList<DataProblem> m_leftOut;

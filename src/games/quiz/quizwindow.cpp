@@ -1,21 +1,39 @@
 #include "games/quiz/quizwindow.h"
 
-#include "ui/designfont.h"
-#include "ui/textcolour.h"
-#include "ui/htmlview.h"
+#include "ui/clicklabel.h"
+#include "ui/controlspec.h"
+#include "ui/linecontrol.h"
 #include "ui/messageboxes.h"
-#include "ui/twips.h"
 
+#include <QLabel>
 #include <QPixmap>
 
-namespace
-{
+namespace {
 
 const QColor DarkRed(192, 0, 0);
 const QColor Blue(0, 0, 255);
 
+using Font = ControlSpec::Font;
+constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
+
 // Answer rows: letter box and answer text share a top; the arrow runs along the middle.
 constexpr double RowTops[QuizGame::AnswerRows] = {2760, 3360, 3960};
+const QString RowLetters[QuizGame::AnswerRows] = {QStringLiteral("A"), QStringLiteral("B"),
+                                                  QStringLiteral("Γ")};
+
+// The score panel: caption and value side by side.
+const ControlSpec ScoreCaptions[4] = {
+    {"Label4", 0, {5640, 120, 2175, 375}, 9.75, Font::Bold, TopLeft, "Σύνολο Ερωτήσεων"},
+    {"Label4", 1, {5640, 420, 2175, 375}, 9.75, Font::Bold, TopLeft, "Ερώτηση"},
+    {"Label4", 2, {5640, 780, 2175, 375}, 9.75, Font::Bold, TopLeft, "Σύνολο Μονάδων"},
+    {"Label4", 3, {5640, 2940, 2175, 375}, 9.75, Font::Bold, TopLeft, "Μονάδες Ερώτησης"},
+};
+const ControlSpec ScoreValues[4] = {
+    {"Label5", 0, {7860, 60, 600, 375}, 13.5, Font::Bold, Qt::AlignCenter, {}, DarkRed},
+    {"Label5", 1, {7860, 360, 600, 375}, 13.5, Font::Bold, Qt::AlignCenter, {}, DarkRed},
+    {"Label5", 2, {7860, 720, 600, 375}, 13.5, Font::Bold, Qt::AlignCenter, {}, DarkRed},
+    {"Label5", 3, {7860, 2880, 600, 375}, 13.5, Font::Bold, Qt::AlignCenter, {}, Blue},
+};
 
 } // namespace
 
@@ -23,34 +41,28 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
     : DesignWindow(random, QStringLiteral("gnosis"), QStringLiteral("Γνώσεις..."), 9015, 6750,
                    parent)
 {
-    SetPicture(QPixmap(QStringLiteral(":/pictures/gnosis.bmp")));
+    setBackground(QPixmap(QStringLiteral(":/pictures/gnosis.bmp")));
 
     // The question: opaque in the button-face colour so it reads over any background.
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(TwipsRect(120, 120, 5295, 2415));
-    Label1->setFont(DesignFont(9.75));
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label1->setLineWidth(1);
-    Label1->setMargin(2);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setWordWrap(true);
-    Label1->setTextFormat(Qt::PlainText); // texts from the teacher's file, shown as written
-    Label1->setAutoFillBackground(true);
-    QPalette face = Label1->palette();
+    m_question = PlaceControl<QLabel>(
+        this, {"Label1", -1, {120, 120, 5295, 2415}, 9.75, Font::Bold, TopLeft});
+    m_question->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_question->setLineWidth(1);
+    m_question->setMargin(2);
+    m_question->setWordWrap(true);
+    m_question->setAutoFillBackground(true);
+    QPalette face = m_question->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
-    Label1->setPalette(face);
+    m_question->setPalette(face);
 
-    const QString letters[QuizGame::AnswerRows] = {QStringLiteral("A"), QStringLiteral("B"),
-                                                   QStringLiteral("Γ")};
     for (int k = 0; k < QuizGame::AnswerRows; ++k) {
-        auto *letter = new ClickLabel(this);
-        letter->setObjectName(QStringLiteral("Label2"));
-        letter->setGeometry(TwipsRect(120, RowTops[k], 495, 495));
-        letter->setFont(DesignFont(18));
-        letter->setAlignment(Qt::AlignCenter);
-        letter->setText(letters[k]);
-        Label2.add(k, letter);
+        m_answerLetters.add(k, PlaceControl<ClickLabel>(this, {"Label2",
+                                                               k,
+                                                               {120, RowTops[k], 495, 495},
+                                                               18,
+                                                               Font::Bold,
+                                                               Qt::AlignCenter,
+                                                               RowLetters[k]}));
 
         const double y = 3000 + 600 * k;
         const double ends[3][4] = {
@@ -60,99 +72,73 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
             line->setObjectName(QStringLiteral("Line1"));
             line->SetBorderWidth(3);
             line->SetLine(ends[j][0], ends[j][1], ends[j][2], ends[j][3]);
-            Line1.add(3 * k + j, line);
+            m_arrows.add(3 * k + j, line);
         }
 
-        auto *answer = new ClickLabel(this);
-        answer->setObjectName(QStringLiteral("Label3"));
-        answer->setGeometry(TwipsRect(1200, RowTops[k], 4215, 495));
-        answer->setFont(DesignFont(9.75));
-        answer->setFrameStyle(QFrame::Box | QFrame::Plain);
-        answer->setLineWidth(1);
-        answer->setAlignment(Qt::AlignCenter);
-        answer->setWordWrap(true);
-        answer->setTextFormat(Qt::PlainText);
-        Label3.add(k, answer);
+        auto *text = PlaceControl<ClickLabel>(
+            this, {"Label3", k, {1200, RowTops[k], 4215, 495}, 9.75, Font::Bold, Qt::AlignCenter});
+        text->setFrameStyle(QFrame::Box | QFrame::Plain);
+        text->setLineWidth(1);
+        text->setWordWrap(true);
+        m_answers.add(k, text);
     }
-    Label2.setBinder([this](ClickLabel *label, int index) {
-        connect(label, &ClickLabel::clicked, this, [this, index] { Label2_Click(index); });
+    m_answerLetters.setBinder([this](ClickLabel *label, int k) {
+        connect(label, &ClickLabel::clicked, this, [this, k] { answer(k); });
     });
-    Label3.setBinder([this](ClickLabel *label, int index) {
-        connect(label, &ClickLabel::clicked, this, [this, index] { Label3_Click(index); });
+    m_answers.setBinder([this](ClickLabel *label, int k) {
+        connect(label, &ClickLabel::clicked, this, [this, k] { answer(k); });
     });
 
-    const QString captions[4] = {QStringLiteral("Σύνολο Ερωτήσεων"), QStringLiteral("Ερώτηση"),
-                                 QStringLiteral("Σύνολο Μονάδων"),
-                                 QStringLiteral("Μονάδες Ερώτησης")};
-    const double captionTops[4] = {120, 420, 780, 2940};
-    const double valueTops[4] = {60, 360, 720, 2880};
-    for (int i = 0; i < 4; ++i) {
-        auto *caption = new QLabel(captions[i], this);
-        caption->setObjectName(QStringLiteral("Label4"));
-        caption->setGeometry(TwipsRect(5640, captionTops[i], 2175, 375));
-        caption->setFont(DesignFont(9.75));
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Label4.add(i, caption);
+    for (int i = 0; i < 4; ++i)
+        m_scoreCaptions[i] = PlaceControl<QLabel>(this, ScoreCaptions[i]);
+    m_questionCount = PlaceControl<QLabel>(this, ScoreValues[0]);
+    m_questionNumber = PlaceControl<QLabel>(this, ScoreValues[1]);
+    m_pointsTotal = PlaceControl<QLabel>(this, ScoreValues[2]);
+    m_questionWorth = PlaceControl<QLabel>(this, ScoreValues[3]);
 
-        auto *value = new QLabel(this);
-        value->setObjectName(QStringLiteral("Label5"));
-        value->setGeometry(TwipsRect(7860, valueTops[i], 600, 375));
-        value->setFont(DesignFont(13.5));
-        value->setAlignment(Qt::AlignCenter);
-        SetTextColour(value, i < 3 ? DarkRed : Blue);
-        Label5.add(i, value);
-    }
-
-    addHtmlView(120, 5160, 8775, 1215);
+    addHtmlView({120, 5160, 8775, 1215});
 }
 
-bool QuizWindow::Form_Load()
+std::optional<DataProblem> QuizWindow::load()
 {
-    if (const auto problem = m_game.LoadQuestions()) {
-        MessageBoxes::Ok(this, problem->message());
-        return false;
-    }
-    Label5(0)->setText(QString::number(m_game.QuestionCount()));
+    if (auto problem = m_game.LoadQuestions())
+        return problem;
+    m_questionCount->setText(QString::number(m_game.QuestionCount()));
     showScore();
     showQuestion();
-    return true;
+    return std::nullopt;
 }
 
 void QuizWindow::showQuestion()
 {
     const QuizQuestion &q = m_game.Questions(m_game.CurrentQuestion());
-    Label1->setText(q.Question);
+    m_question->setText(q.Question);
     const QString answers[QuizGame::AnswerRows] = {q.Answer1, q.Answer2, q.Answer3};
     for (int k = 0; k < QuizGame::AnswerRows; ++k)
-        Label3(k)->setText(answers[k]);
+        m_answers(k)->setText(answers[k]);
     showRows();
-    Label1->setProperty("Tag", QString::number(m_game.RightAnswer()));
-    Label5(1)->setText(QString::number(m_game.CurrentQuestion()));
-    Label5(3)->setText(QString::number(m_game.QuestionPoints()));
+    m_question->setProperty("Tag", QString::number(m_game.RightAnswer()));
+    m_questionNumber->setText(QString::number(m_game.CurrentQuestion()));
+    m_questionWorth->setText(QString::number(m_game.QuestionPoints()));
 }
 
 void QuizWindow::showRows()
 {
     for (int k = 0; k < QuizGame::AnswerRows; ++k) {
-        Label2(k)->setVisible(m_game.RowVisible(k));
-        Label3(k)->setVisible(m_game.RowVisible(k));
+        m_answerLetters(k)->setVisible(m_game.RowVisible(k));
+        m_answers(k)->setVisible(m_game.RowVisible(k));
     }
 }
 
 void QuizWindow::showScore()
 {
-    Label5(2)->setText(QString::number(m_game.TotalPoints()));
-    Label5(3)->setText(QString::number(m_game.QuestionPoints()));
+    m_pointsTotal->setText(QString::number(m_game.TotalPoints()));
+    m_questionWorth->setText(QString::number(m_game.QuestionPoints()));
 }
 
-void QuizWindow::Label2_Click(int index)
+void QuizWindow::answer(int k)
 {
-    Label3_Click(index);
-}
-
-void QuizWindow::Label3_Click(int index)
-{
-    switch (m_game.Answer(index)) {
+    switch (m_game.Answer(k)) {
     case QuizGame::Outcome::Wrong:
         showRows();
         showScore();
@@ -164,7 +150,7 @@ void QuizWindow::Label3_Click(int index)
     case QuizGame::Outcome::RightFinished:
         showScore();
         MessageBoxes::Ok(this, m_game.ClosingMessage());
-        Unload();
+        unload();
         break;
     case QuizGame::Outcome::Ignored:
         break;

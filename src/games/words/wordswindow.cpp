@@ -5,11 +5,11 @@
 WordsWindow::WordsWindow(RandomSource &random, QWidget *parent)
     : DesignWindow(random, QStringLiteral("lexis"), QStringLiteral("ΛΕΞΕΙΣ"), 9585, 6705, parent)
 {
-    addHtmlView(120, 5520, 9375, 1095);
+    addHtmlView({120, 5520, 9375, 1095});
 }
 
-bool WordsWindow::Form_Load()
+std::optional<DataProblem> WordsWindow::load()
 {
     m_selecting = false;
-    return true;
+    return std::nullopt;
 }

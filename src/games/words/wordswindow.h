@@ -9,13 +9,13 @@ class WordsWindow : public DesignWindow
 public:
     explicit WordsWindow(RandomSource &random, QWidget *parent = nullptr);
 
-    // Whether a sweep across the board is under way. Every activation ends a sweep, after the
-    // start page has been drawn.
-    bool Selecting() const { return m_selecting; }
-    void ClearSelecting() { m_selecting = false; }
+    // Whether a sweep across the board is under way.
+    bool selecting() const { return m_selecting; }
 
 protected:
-    bool Form_Load() override;
+    std::optional<DataProblem> load() override;
+    // Every activation ends a sweep, after the start page has been drawn.
+    void startPageShown() override { m_selecting = false; }
 
 private:
     bool m_selecting = false;

@@ -1,5 +1,5 @@
-#include "core/randomsource.h"
 #include "games/hangman/hangmangame.h"
+#include "scriptedrandom.h"
 
 #include <QTest>
 
@@ -24,7 +24,6 @@ QList<int> lineNumbers(const QList<DataProblem> &problems)
         numbers << p.line;
     return numbers;
 }
-
 
 } // namespace
 
@@ -68,8 +67,14 @@ private slots:
             << QStringList{"ΜΗΛΟ", "", "ΑΒ=x"} << QStringList{"ΑΒ"} << QStringList{"x"}
             << QList<int>{1, 2};
         QTest::newRow("words that could never be uncovered are left out")
-            << QStringList{"=κενή", "ΜΗΛo=λατινικό o", "ΆΡΤΟΣ=τόνος", "MHΛΟ=λατινικά M H",
-                           "ΜΗΛΟ =κενό", "ΦΑΣΟΛΙ-ΑΑ=παύλα", "ΜΗΛΟς=τελικό σίγμα", "ΟΚ=ναι"}
+            << QStringList{"=κενή",
+                           "ΜΗΛo=λατινικό o",
+                           "ΆΡΤΟΣ=τόνος",
+                           "MHΛΟ=λατινικά M H",
+                           "ΜΗΛΟ =κενό",
+                           "ΦΑΣΟΛΙ-ΑΑ=παύλα",
+                           "ΜΗΛΟς=τελικό σίγμα",
+                           "ΟΚ=ναι"}
             << QStringList{"ΟΚ"} << QStringList{"ναι"} << QList<int>{1, 2, 3, 4, 5, 6, 7};
         QTest::newRow("25 letters fit across the window, 26 do not")
             << QStringList{QString(26, u'Α') + "=x", QString(25, u'Β') + "=y"}
@@ -119,7 +124,8 @@ private slots:
         QFETCH(int, entry);
         QStringList words;
         for (int k = 1; k <= counter; ++k)
-            words << QString(AlphabetLetter(k % AlphabetSize)).repeated(1 + k % 5) + QString::number(k);
+            words << QString(AlphabetLetter(k % AlphabetSize)).repeated(1 + k % 5) +
+                         QString::number(k);
         ScriptedRandom random({r});
         HangmanGame game(random);
         game.Load(listOf(words));
@@ -139,6 +145,7 @@ private slots:
         QTest::addColumn<QString>("guesses");
         QTest::addColumn<QString>("outcomes");
         QTest::addColumn<QString>("statuses");
+        // clang-format off
         QTest::newRow("repeat letter changes nothing")
             << "ΜΗΛΟ" << "ΜΜΒΒ" << "HIMI" << "1122";
         QTest::newRow("double letter uncovers both")
@@ -153,6 +160,7 @@ private slots:
             << "ΑΒ" << "ΑΒΓ" << "HWI" << "111";
         QTest::newRow("after a loss guesses are ignored")
             << "ΜΗΛΟ" << "ΒΓΔΕΖΘΜ" << "MMMMMLI" << "2345677";
+        // clang-format on
     }
     void guesses()
     {

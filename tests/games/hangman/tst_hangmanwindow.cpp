@@ -1,17 +1,15 @@
-#include "core/randomsource.h"
 #include "games/hangman/hangmanwindow.h"
-#include "modal.h"
+#include "player.h"
+#include "scriptedmessageboxes.h"
+#include "scriptedrandom.h"
 #include "testkit.h"
 #include "ui/clicklabel.h"
 #include "ui/htmlview.h"
-#include "ui/messageboxes.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -23,7 +21,6 @@ QRgb pictureColour(int n)
 {
     return qRgb(30 * n, 255 - 30 * n, 100);
 }
-
 
 } // namespace
 
@@ -40,13 +37,31 @@ class TestHangmanWindow : public QObject
         QVERIFY(m_kit.writeGreek(QStringLiteral("files/limata.txt"), text));
     }
 
-    void click(HangmanWindow &w, QChar letter) { ClickAt(w.Label2[AlphabetIndex(letter)]); }
+    static ClickLabel *letter(const HangmanWindow &w, int j)
+    {
+        return Control<ClickLabel>(&w, QStringLiteral("Label2"), j);
+    }
+    static QLabel *box(const HangmanWindow &w, int i)
+    {
+        return Control<QLabel>(&w, QStringLiteral("Label1"), i);
+    }
+    static int boxCount(const HangmanWindow &w)
+    {
+        return int(w.findChildren<QLabel *>(QStringLiteral("Label1")).size());
+    }
+    static QLabel *hintLabel(const HangmanWindow &w)
+    {
+        return Control<QLabel>(&w, QStringLiteral("Label3"));
+    }
+
+    void click(HangmanWindow &w, QChar c) { ClickAt(letter(w, AlphabetIndex(c))); }
 
     QString shownWord(const HangmanWindow &w)
     {
         QString shown;
-        for (int i = 0; i < w.Game().NoOfGameChars(); ++i)
-            shown += HangmanWindow::BoxHidden(w.Label1(i)) ? QChar(u'_') : w.Label1(i)->text().at(0);
+        for (int i = 0; i < w.game().NoOfGameChars(); ++i)
+            shown +=
+                HangmanWindow::isLetterHidden(box(w, i)) ? QChar(u'_') : box(w, i)->text().at(0);
         return shown;
     }
 
@@ -72,23 +87,23 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("ΚΡΕΜΑΛΑ"));
         QCOMPARE(w.size(), QSize(640, 480));
         QVERIFY(RunModal(w, [&] {
-            QCOMPARE(w.Game().GameWord(), QStringLiteral("ΚΑΡΠΟΥΖΙ"));
-            QCOMPARE(w.Label1.size(), 8);
+            QCOMPARE(w.game().GameWord(), QStringLiteral("ΚΑΡΠΟΥΖΙ"));
+            QCOMPARE(boxCount(w), 8);
             for (int i = 0; i < 8; ++i) {
-                QCOMPARE(w.Label1(i)->geometry(), QRect(8 + 25 * i, 240, 25, 33));
-                QVERIFY(w.Label1(i)->isVisible());
-                QVERIFY(HangmanWindow::BoxHidden(w.Label1(i)));
+                QCOMPARE(box(w, i)->geometry(), QRect(8 + 25 * i, 240, 25, 33));
+                QVERIFY(box(w, i)->isVisible());
+                QVERIFY(HangmanWindow::isLetterHidden(box(w, i)));
             }
-            QCOMPARE(w.Label3->text(), QStringLiteral("Καλοκαίρι"));
-            QCOMPARE(w.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QCOMPARE(hintLabel(w)->text(), QStringLiteral("Καλοκαίρι"));
+            QCOMPARE(hintLabel(w)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             for (int j = 0; j < AlphabetSize; ++j) {
-                QCOMPARE(w.Label2[j]->text(), QString(AlphabetLetter(j)));
-                QCOMPARE(w.Label2[j]->palette().color(QPalette::WindowText), QColor(Qt::black));
+                QCOMPARE(letter(w, j)->text(), QString(AlphabetLetter(j)));
+                QCOMPARE(letter(w, j)->palette().color(QPalette::WindowText), QColor(Qt::black));
             }
-            QCOMPARE(w.Label2[23]->geometry(), QRect(480 + 5 * 24, 216 + 3 * 32, 23, 24));
-            QCOMPARE(w.WebBrowser1->geometry(), QRect(0, 392, 633, 65));
-            QCOMPARE(w.ShownPicture(), 1);
-            QCOMPARE(w.BackgroundPicture().toImage().pixel(0, 0), pictureColour(1));
+            QCOMPARE(letter(w, 23)->geometry(), QRect(480 + 5 * 24, 216 + 3 * 32, 23, 24));
+            QCOMPARE(w.htmlView()->geometry(), QRect(0, 392, 633, 65));
+            QCOMPARE(w.shownPicture(), 1);
+            QCOMPARE(w.background().toImage().pixel(0, 0), pictureColour(1));
         }));
         QVERIFY(boxes.texts.isEmpty());
     }
@@ -104,10 +119,10 @@ private slots:
         QVERIFY(RunModal(w, [&] {
             click(w, u'Α');
             QCOMPARE(shownWord(w), QStringLiteral("__Α_Α_Α"));
-            QCOMPARE(w.Label2[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QCOMPARE(letter(w, 0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
             click(w, u'Α'); // chosen already: nothing
             click(w, u'Ω'); // a miss
-            QCOMPARE(w.ShownPicture(), 2);
+            QCOMPARE(w.shownPicture(), 2);
             click(w, u'Μ');
             click(w, u'Π');
             QVERIFY(boxes.texts.isEmpty());
@@ -129,8 +144,8 @@ private slots:
         QString shownWhenAsked;
         HangmanWindow w(random);
         boxes.onAsk = [&](MessageBoxes::Kind, const QString &) {
-            pictureWhenAsked = w.ShownPicture();
-            backgroundWhenAsked = w.BackgroundPicture().toImage().pixel(0, 0);
+            pictureWhenAsked = w.shownPicture();
+            backgroundWhenAsked = w.background().toImage().pixel(0, 0);
             shownWhenAsked = shownWord(w);
         };
         QVERIFY(RunModal(w, [&] {
@@ -138,16 +153,16 @@ private slots:
             QList<int> pictures;
             for (QChar letter : QStringLiteral("ΑΒΓΔΕΖ")) {
                 click(w, letter);
-                pictures << w.ShownPicture();
+                pictures << w.shownPicture();
             }
             // Yes came after picture 7: a new game with the same list.
             QCOMPARE(pictures.mid(0, 5), (QList<int>{2, 3, 4, 5, 6}));
             QCOMPARE(pictures.last(), 1);
             QVERIFY(w.isVisible());
-            QCOMPARE(w.Game().GameStatus(), 1);
+            QCOMPARE(w.game().GameStatus(), 1);
             QCOMPARE(shownWord(w), QStringLiteral("____"));
             for (int j = 0; j < AlphabetSize; ++j)
-                QCOMPARE(w.Label2[j]->palette().color(QPalette::WindowText), QColor(Qt::black));
+                QCOMPARE(letter(w, j)->palette().color(QPalette::WindowText), QColor(Qt::black));
         }));
         QCOMPARE(boxes.texts, QStringList{LostQuestion});
         QCOMPARE(pictureWhenAsked, 7);
@@ -176,20 +191,20 @@ private slots:
         ScriptedMessageBoxes answers({true});
         HangmanWindow w(random);
         QVERIFY(RunModal(w, [&] {
-            QCOMPARE(w.Game().GameWord(), QStringLiteral("ΔΕΖ"));
-            const QPointer<ClickLabel> box0 = w.Label1(0);
-            const QPointer<ClickLabel> box2 = w.Label1(2);
+            QCOMPARE(w.game().GameWord(), QStringLiteral("ΔΕΖ"));
+            const QPointer<QLabel> box0 = box(w, 0);
+            const QPointer<QLabel> box2 = box(w, 2);
             for (QChar letter : QStringLiteral("ΔΕΖ"))
                 click(w, letter);
             QCOMPARE(answers.texts, QStringList{WonQuestion});
-            QCOMPARE(w.Label1.size(), boxes);
-            QCOMPARE(w.Label1(0), box0.data()); // box 0 always stays
+            QCOMPARE(boxCount(w), boxes);
+            QCOMPARE(box(w, 0), box0.data()); // box 0 always stays
             QCOMPARE(!box2.isNull(), reused);
             for (int i = 0; i < boxes; ++i) {
-                QCOMPARE(w.Label1(i)->x(), 8 + 25 * i);
-                QVERIFY(w.Label1(i)->isVisible());
-                QVERIFY(HangmanWindow::BoxHidden(w.Label1(i)));
-                QCOMPARE(w.Label1(i)->text(), QString(w.Game().GameWord().at(i)));
+                QCOMPARE(box(w, i)->x(), 8 + 25 * i);
+                QVERIFY(box(w, i)->isVisible());
+                QVERIFY(HangmanWindow::isLetterHidden(box(w, i)));
+                QCOMPARE(box(w, i)->text(), QString(w.game().GameWord().at(i)));
             }
         }));
     }
@@ -203,14 +218,14 @@ private slots:
         ScriptedMessageBoxes answers;
         HangmanWindow w(random);
         QVERIFY(RunModal(w, [&] {
-            QCOMPARE(w.Label1.size(), 22);
-            QVERIFY(w.Label1(20)->geometry().intersects(w.Label2[AlphabetIndex(u'Θ')]->geometry()));
+            QCOMPARE(boxCount(w), 22);
+            QVERIFY(box(w, 20)->geometry().intersects(letter(w, AlphabetIndex(u'Θ'))->geometry()));
             for (QChar letter : QStringLiteral("ΗΘΙ")) {
                 click(w, letter);
-                QVERIFY2(w.Game().Used(AlphabetIndex(letter)), qPrintable(QString(letter)));
+                QVERIFY2(w.game().Used(AlphabetIndex(letter)), qPrintable(QString(letter)));
             }
-            QCOMPARE(QFontMetrics(w.Label3->font()).horizontalAdvance(hint) <= w.width(), true);
-            QVERIFY(w.Label3->font().pointSizeF() < 13.5);
+            QCOMPARE(QFontMetrics(hintLabel(w)->font()).horizontalAdvance(hint) <= w.width(), true);
+            QVERIFY(hintLabel(w)->font().pointSizeF() < 13.5);
         }));
     }
 
@@ -224,11 +239,11 @@ private slots:
         HangmanWindow w(random);
         QVERIFY(RunModal(w, [&] {
             click(w, u'Α');
-            DoubleClickAt(w.Label2[AlphabetIndex(u'Β')]);
+            DoubleClickAt(letter(w, AlphabetIndex(u'Β')));
             QCOMPARE(boxes.texts, QStringList{WonQuestion});
             QVERIFY(w.isVisible());
-            QVERIFY(!w.Game().Used(AlphabetIndex(u'Β'))); // the new game
-            QCOMPARE(w.Label2[AlphabetIndex(u'Β')]->palette().color(QPalette::WindowText),
+            QVERIFY(!w.game().Used(AlphabetIndex(u'Β'))); // the new game
+            QCOMPARE(letter(w, AlphabetIndex(u'Β'))->palette().color(QPalette::WindowText),
                      QColor(Qt::black));
         }));
     }
@@ -239,7 +254,7 @@ private slots:
         writeWordList(QStringLiteral("ΜΗΛΟ=") + hint);
         ScriptedRandom random({0.0f});
         HangmanWindow w(random);
-        QVERIFY(RunModal(w, [&] { QCOMPARE(ShownText(w.Label3), hint); }));
+        QVERIFY(RunModal(w, [&] { QCOMPARE(ShownText(hintLabel(w)), hint); }));
     }
 
     // The letter boxes paint their own background: a hidden letter never shows through, even
@@ -254,11 +269,11 @@ private slots:
         ScriptedRandom random({0.0f});
         HangmanWindow w(random);
         QImage seen;
-        QVERIFY(RunModal(w, [&] { seen = w.grab(w.Label1(0)->geometry()).toImage(); }));
+        QVERIFY(RunModal(w, [&] { seen = w.grab(box(w, 0)->geometry()).toImage(); }));
         QImage plain(64, 48, QImage::Format_RGB32);
         plain.fill(pictureColour(1));
         QVERIFY(plain.save(first, "BMP"));
-        const QColor background = w.Label1(0)->palette().color(QPalette::Window);
+        const QColor background = box(w, 0)->palette().color(QPalette::Window);
         QVERIFY(background.lightness() > 200);
         for (int y = 2; y < seen.height() - 2; ++y)
             for (int x = 2; x < seen.width() - 2; ++x)
@@ -270,27 +285,30 @@ private slots:
         writeWordList(QStringLiteral("ΚΑΡΠΟΥΖΙ=x\r\n"));
         ScriptedRandom random({0.0f, 0.0f});
         HangmanWindow w(random);
-        QVERIFY(RunModal(w, [&] { QCOMPARE(w.Label1.size(), 8); }));
-        QCOMPARE(w.Label1.size(), 1); // closing discarded the boxes
+        QVERIFY(RunModal(w, [&] { QCOMPARE(boxCount(w), 8); }));
+        QCOMPARE(boxCount(w), 1); // closing discarded the boxes
         writeWordList(QStringLiteral("ΜΗΛΟ=y\r\n"));
         QVERIFY(RunModal(w, [&] {
-            QCOMPARE(w.Game().GameWord(), QStringLiteral("ΜΗΛΟ"));
-            QCOMPARE(w.Label1.size(), 4);
-            QCOMPARE(w.Label3->text(), QStringLiteral("y"));
+            QCOMPARE(w.game().GameWord(), QStringLiteral("ΜΗΛΟ"));
+            QCOMPARE(boxCount(w), 4);
+            QCOMPARE(hintLabel(w)->text(), QStringLiteral("y"));
         }));
     }
 
     void badDataKeepsTheWindowClosed_data()
     {
-        QTest::addColumn<QString>("list");      // empty: no file at all
+        QTest::addColumn<QString>("list"); // empty: no file at all
         QTest::addColumn<QString>("removePicture");
         QTest::addColumn<QString>("named");
+        // clang-format off
         QTest::newRow("no word list") << QString() << QString() << "«files/limata.txt»";
-        QTest::newRow("no usable entry") << "# μόνο σχόλια\r\nΜΗΛΟ\r\nάλλο=x\r\n" << QString()
-                                         << "«files/limata.txt»";
+        QTest::newRow("no usable entry")
+            << "# μόνο σχόλια\r\nΜΗΛΟ\r\nάλλο=x\r\n" << QString() << "«files/limata.txt»";
         QTest::newRow("a gallows picture missing") << "ΜΗΛΟ=x" << "kr5.bmp" << "«files/kr5.bmp»";
-        QTest::newRow("a named pipe for a picture") << "ΜΗΛΟ=x" << "kr3.bmp fifo" << "«files/kr3.bmp»";
+        QTest::newRow("a named pipe for a picture")
+            << "ΜΗΛΟ=x" << "kr3.bmp fifo" << "«files/kr3.bmp»";
         QTest::newRow("a named pipe for the word list") << "fifo" << QString() << "«files/limata.txt»";
+        // clang-format on
     }
     void badDataKeepsTheWindowClosed()
     {
@@ -299,7 +317,7 @@ private slots:
         QFETCH(QString, named);
         m_kit.remove(QStringLiteral("files/limata.txt"));
         if (list == QLatin1String("fifo"))
-            QCOMPARE(mkfifo(QFile::encodeName(m_kit.filePath("files/limata.txt")).constData(), 0600), 0);
+            QVERIFY(m_kit.makePipe(QStringLiteral("files/limata.txt")));
         else if (!list.isEmpty())
             writeWordList(list);
         const bool pipe = removePicture.endsWith(QLatin1String(" fifo"));
@@ -309,14 +327,14 @@ private slots:
         if (!removePicture.isEmpty())
             QVERIFY(QFile::rename(picturePath, keptPicture));
         if (pipe)
-            QCOMPARE(mkfifo(QFile::encodeName(picturePath).constData(), 0600), 0);
+            QVERIFY(m_kit.makePipe(QStringLiteral("files/") + removePicture));
 
         ScriptedRandom random({0.0f});
         ScriptedMessageBoxes boxes;
         HangmanWindow w(random);
         QElapsedTimer clock;
         clock.start();
-        const bool opened = w.ShowModal();
+        const bool opened = w.showModal();
         QVERIFY(clock.elapsed() < 1000);
         if (pipe)
             QVERIFY(QFile::remove(picturePath));

@@ -6,8 +6,7 @@
 #include <QStringEncoder>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 QString line(int n, const QString &right)
 {
@@ -216,10 +215,10 @@ private slots:
     // The questions shipped with the program: all ten usable, three different answers each.
     void shippedQuestionFileHasTenUsableQuestions()
     {
-        SetExecutableFolderForTesting(QStringLiteral(DIATROFI_TEST_DATA "/../../content"));
+        SetKitFolder(QStringLiteral(DIATROFI_TEST_DATA "/../../content"));
         QuizGame game;
         const std::optional<DataProblem> problem = game.LoadQuestions();
-        SetExecutableFolderForTesting(m_kit.path());
+        SetKitFolder(m_kit.path());
         QVERIFY2(!problem.has_value(), problem ? qPrintable(problem->message()) : "");
         QCOMPARE(game.QuestionCount(), 10);
         QVERIFY(game.LeftOutLines().isEmpty());

@@ -1,22 +1,19 @@
-#include "core/randomsource.h"
 #include "games/quiz/quizwindow.h"
-#include "modal.h"
+#include "player.h"
+#include "scriptedmessageboxes.h"
+#include "scriptedrandom.h"
 #include "testkit.h"
+#include "ui/clicklabel.h"
 #include "ui/htmlview.h"
-#include "ui/messageboxes.h"
+#include "ui/linecontrol.h"
 
 #include <QTest>
 
-namespace
-{
+namespace {
 
-// Element index of the control array called name, found as tests and screenshots find it.
 template <class T = QLabel> T *control(QWidget *window, const QString &name, int index)
 {
-    for (T *c : window->findChildren<T *>(name))
-        if (c->property("index").isValid() && c->property("index").toInt() == index)
-            return c;
-    return nullptr;
+    return Control<T>(window, name, index);
 }
 
 // What the player sees: the question, the right answer kept in its Tag, the rows offered
@@ -219,7 +216,7 @@ private slots:
             m_kit.remove(QStringLiteral("files/gnosis.txt"));
         QuizWindow w(m_random);
         ScriptedMessageBoxes boxes;
-        QVERIFY(!w.ShowModal());
+        QVERIFY(!w.showModal());
         QVERIFY(!w.isVisible());
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].contains(QStringLiteral("files/gnosis.txt")),
@@ -238,7 +235,7 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("gnosis"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Γνώσεις..."));
         QCOMPARE(w.size(), QSize(601, 450));
-        QCOMPARE(w.BackgroundPicture().size(), QSize(600, 450));
+        QCOMPARE(w.background().size(), QSize(600, 450));
 
         // Pixels are twips / 15.
         auto place = [&w](const QString &name, int index) {
@@ -253,7 +250,7 @@ private slots:
         QCOMPARE(place(QStringLiteral("Label4"), 3), QRect(376, 196, 145, 25));
         QCOMPARE(place(QStringLiteral("Label5"), 0), QRect(524, 4, 40, 25));
         QCOMPARE(place(QStringLiteral("Label5"), 3), QRect(524, 192, 40, 25));
-        QCOMPARE(w.WebBrowser1->geometry(), QRect(8, 344, 585, 81));
+        QCOMPARE(w.htmlView()->geometry(), QRect(8, 344, 585, 81));
 
         // Latin A and B, Greek Gamma.
         QCOMPARE(control(&w, QStringLiteral("Label2"), 0)->text(), QString(QChar(0x0041)));

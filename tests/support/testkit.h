@@ -10,15 +10,17 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 class TestKit
 {
 public:
     TestKit()
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("files"));
-        SetExecutableFolderForTesting(m_dir.path());
+        SetKitFolder(m_dir.path());
     }
-    ~TestKit() { SetExecutableFolderForTesting(QString()); }
+    ~TestKit() { SetKitFolder(QString()); }
 
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
@@ -28,8 +30,8 @@ public:
     bool writeBytes(const QString &relative, const QByteArray &bytes) const
     {
         QFile file(filePath(relative));
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-               && file.write(bytes) == bytes.size();
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(bytes) == bytes.size();
     }
     // Text in the Greek code page teachers' files are written in.
     bool writeGreek(const QString &relative, const QString &text) const
@@ -37,6 +39,11 @@ public:
         return writeBytes(relative, QStringEncoder("windows-1253").encode(text));
     }
     bool remove(const QString &relative) const { return QFile::remove(filePath(relative)); }
+    // A named pipe in place of a file: opening it would wait for a writer for ever.
+    bool makePipe(const QString &relative) const
+    {
+        return mkfifo(QFile::encodeName(filePath(relative)).constData(), 0600) == 0;
+    }
 
 private:
     QTemporaryDir m_dir;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Driving modal windows from a test: a click that opens a modal window only returns when the
+// Playing windows from a test: finding controls by their design names, clicking as a player
+// does, and driving modal windows: a click that opens a modal window only returns when the
 // window closes, so what the test does inside it is scheduled beforehand and runs from the
 // window's own event loop.
 
@@ -36,14 +37,26 @@ inline void WhenReady(std::function<bool()> ready, std::function<void()> step,
                 *timedOut = true;
             qWarning("WhenReady gave up: modal %s, active %s",
                      QApplication::activeModalWidget()
-                         ? qPrintable(QApplication::activeModalWidget()->objectName()) : "none",
+                         ? qPrintable(QApplication::activeModalWidget()->objectName())
+                         : "none",
                      QApplication::activeWindow()
-                         ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
+                         ? qPrintable(QApplication::activeWindow()->objectName())
+                         : "none");
             while (QWidget *modal = QApplication::activeModalWidget())
                 modal->close();
         }
     });
     timer->start(5);
+}
+
+// Element index of the control array called name (or the control called name, for index -1),
+// found as tests, screenshots and screen readers find it.
+template <class T = QWidget> T *Control(const QWidget *window, const QString &name, int index = -1)
+{
+    for (T *c : window->findChildren<T *>(name))
+        if (index < 0 || (c->property("index").isValid() && c->property("index").toInt() == index))
+            return c;
+    return nullptr;
 }
 
 // Whether w is the window that takes input now.
@@ -54,8 +67,7 @@ inline bool IsActiveModal(QWidget *w)
 
 // Shows w modally (its Form_Load, then its event loop), runs inside once w takes input, and
 // closes w if inside did not. False when w refused to open or never took input.
-template <class Window>
-bool RunModal(Window &w, const std::function<void()> &inside)
+template <class Window> bool RunModal(Window &w, const std::function<void()> &inside)
 {
     bool timedOut = false;
     bool ran = false;
@@ -67,7 +79,7 @@ bool RunModal(Window &w, const std::function<void()> &inside)
                       w.close();
               },
               &timedOut);
-    const bool opened = w.ShowModal();
+    const bool opened = w.showModal();
     return opened && ran && !timedOut;
 }
 

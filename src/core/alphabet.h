@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QChar>
+
+// The 24 capital letters of the Greek alphabet, Α to Ω in alphabetical order (U+0391 to U+03A9
+// without the unused U+03A2): the hangman's alphabet block and the word search's filler letters.
+inline constexpr int AlphabetSize = 24;
+
+// Letter j (0 for Α, 23 for Ω); a null character outside 0 to 23.
+QChar AlphabetLetter(int j);
+// The j of a letter, or -1 for anything that is not one of the 24 (small letters, accents and
+// Latin look-alikes included).
+int AlphabetIndex(QChar letter);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/dataproblem.h"
+#include "core/records.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+// What a game reads from the kit, told by its model for the kit checker: every problem of its
+// data file (the file itself, each line left out, nothing to play) and the pictures it will
+// load, with the size its window is laid out for.
+struct KitPicture
+{
+    QString file; // as the program names it: "files/kr1.bmp", "files\\fruit.bmp"
+    QSize designSize;
+};
+
+struct KitNeeds
+{
+    QList<DataProblem> problems;
+    QList<KitPicture> pictures;
+};
+
+// Each left-out line, then the problem that stops the game, if any.
+template <class Entry> QList<DataProblem> ProblemsOf(const Records<Entry> &records)
+{
+    QList<DataProblem> problems = records.leftOut;
+    if (records.problem)
+        problems.append(*records.problem);
+    return problems;
+}

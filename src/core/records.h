@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/datafile.h"
+#include "core/dataproblem.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+// Every game reads its data file the same way: one record per line, each line becoming an
+// entry, a line left out with the reason (for the player's message and the kit checker), or a
+// comment. A game with no entry at all has nothing to play.
+
+// A line that cannot be used, and why (Greek, for whoever prepares the content).
+struct LeaveOut
+{
+    QString why;
+};
+// A line that is no record (a comment): no entry and nothing to report.
+struct SkipLine
+{
+};
+
+template <class Entry> using ParsedLine = std::variant<Entry, LeaveOut, SkipLine>;
+
+struct RecordRules
+{
+    QString file;       // as the program names it: "files/limata.txt"
+    QString lineFormat; // how a usable line looks, for the message when there is none
+    int maxLines = -1;  // only the first lines are read; -1 reads them all
+    // At most this many entries; the next usable line is left out with beyondLimit and reading
+    // stops there. -1: no limit.
+    int maxEntries = -1;
+    QString beyondLimit;
+};
+
+template <class Entry> struct Records
+{
+    QList<Entry> entries;
+    QList<int> lineNumbers; // of each entry, counting from 1
+    QList<DataProblem> leftOut;
+    // Why the game cannot be played: the file cannot be read, or no line gives an entry.
+    std::optional<DataProblem> problem;
+
+    bool ok() const { return !problem.has_value(); }
+};
+
+// The problem of a file from which no entry could be taken (linesRead lines were looked at).
+DataProblem NothingToPlay(const RecordRules &rules, qsizetype linesRead);
+
+// The records of lines as the file gave them (line 1 first). parse(line) returns a
+// ParsedLine<Entry>.
+template <class Entry, class Parse>
+Records<Entry> ParseRecords(const QStringList &lines, const RecordRules &rules, Parse parse)
+{
+    Records<Entry> records;
+    const qsizetype count =
+        rules.maxLines < 0 ? lines.size() : qMin(lines.size(), qsizetype(rules.maxLines));
+    for (qsizetype i = 0; i < count; ++i) {
+        const int number = int(i + 1);
+        ParsedLine<Entry> parsed = parse(lines.at(i));
+        if (auto *leaveOut = std::get_if<LeaveOut>(&parsed)) {
+            records.leftOut.append(DataProblem{rules.file, number, leaveOut->why});
+            continue;
+        }
+        auto *entry = std::get_if<Entry>(&parsed);
+        if (!entry)
+            continue;
+        if (rules.maxEntries >= 0 && records.entries.size() == rules.maxEntries) {
+            records.leftOut.append(DataProblem{rules.file, number, rules.beyondLimit});
+            break;
+        }
+        records.entries.append(std::move(*entry));
+        records.lineNumbers.append(number);
+    }
+    if (records.entries.isEmpty())
+        records.problem = NothingToPlay(rules, count);
+    return records;
+}
+
+// The records of the file rules.file, read through ReadTextLines. A file that cannot be read
+// is the problem, with no entries.
+template <class Entry, class Parse>
+Records<Entry> ReadRecords(const RecordRules &rules, Parse parse)
+{
+    const TextLines text = ReadTextLines(rules.file, rules.maxLines);
+    if (!text.ok()) {
+        Records<Entry> records;
+        records.problem = text.problem;
+        return records;
+    }
+    return ParseRecords<Entry>(text.lines, rules, parse);
+}

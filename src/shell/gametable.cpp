@@ -1,0 +1,36 @@
+#include "shell/gametable.h"
+
+#include "games/differences/diffwindow.h"
+#include "games/hangman/hangmanwindow.h"
+#include "games/puzzle/puzzlewindow.h"
+#include "games/quiz/quizwindow.h"
+#include "games/words/wordswindow.h"
+
+namespace {
+
+template <class Window> DesignWindow *make(RandomSource &random, QWidget *parent)
+{
+    return new Window(random, parent);
+}
+
+} // namespace
+
+const std::array<GameRow, GameCount> &GameTable()
+{
+    static const std::array<GameRow, GameCount> games = {{
+        {3, QStringLiteral("Γνώσεις"), {0, 0, 5040, 600}, make<QuizWindow>},
+        {4, QStringLiteral("Κρεμάλα"), {0, 600, 2500, 495}, make<HangmanWindow>},
+        {5, QStringLiteral("Λέξεις"), {2520, 600, 2520, 495}, make<WordsWindow>},
+        {6, QStringLiteral("ΠΑΖΛ"), {0, 1080, 2500, 495}, make<PuzzleWindow>},
+        {7, QStringLiteral("Διαφορές"), {2520, 1080, 2520, 495}, make<DiffWindow>},
+    }};
+    return games;
+}
+
+const GameRow *GameForButton(int button)
+{
+    for (const GameRow &row : GameTable())
+        if (row.button == button)
+            return &row;
+    return nullptr;
+}

@@ -1,0 +1,23 @@
+#include "scriptedmessageboxes.h"
+
+ScriptedMessageBoxes::ScriptedMessageBoxes(QList<bool> answers) : answers(std::move(answers))
+{
+    MessageBoxes::SetAnswerer(this);
+}
+
+ScriptedMessageBoxes::~ScriptedMessageBoxes()
+{
+    if (MessageBoxes::CurrentAnswerer() == this)
+        MessageBoxes::SetAnswerer(nullptr);
+}
+
+bool ScriptedMessageBoxes::answer(MessageBoxes::Kind kind, const QString &text)
+{
+    texts.append(text);
+    kinds.append(kind);
+    if (onAsk)
+        onAsk(kind, text);
+    if (kind == MessageBoxes::Kind::Ok)
+        return true;
+    return answers.isEmpty() ? false : answers.takeFirst();
+}
