@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+
 // The shell driven through real clicks, offscreen, with the browser engine off: the HTML
 // views remember what they were asked to show.
 class TestShellWindows : public QObject
