@@ -174,8 +174,11 @@ private slots:
     {
         // Distinct draws, so each page tells which draw it came from. A game may draw while it
         // loads (the hangman's word); its start page is always the draw after those.
-        const QList<float> values{0.0625f, 0.0f,  0.5625f, 0.5f,   std::nextafter(1.0f, 0.0f),
-                                  0.0035f, 0.25f, 0.75f,   0.125f, 0.875f};
+        QList<float> values{0.0625f, 0.0f,  0.5625f, 0.5f,   std::nextafter(1.0f, 0.0f),
+                            0.0035f, 0.25f, 0.75f,   0.125f, 0.875f};
+        // Enough more for every game's own draws (a word board takes a hundred and more).
+        for (int i = 1; values.size() < 2000; ++i)
+            values << float(std::fmod(i * 0.6180339887, 1.0));
         ScriptedRandom random(values);
         MainWindow main(random);
         main.show();
