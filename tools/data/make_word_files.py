@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes content/files/limata.txt (hangman words) and content/files/gnosis.txt
-(knowledge quiz) in the Windows-1253 code page with CR LF line endings."""
+"""Writes content/files/limata.txt (hangman words), content/files/gnosis.txt
+(knowledge quiz) and content/files/lexis.txt (word search) in the Windows-1253 code page
+with CR LF line endings."""
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -100,6 +101,22 @@ GNOSIS = [
 ]
 
 
+# Word search: one word a line, capital letters without accents, 2 to 9 letters (a row of the
+# board has room for nine). Only the first ten lines are read. Words are placed in file order,
+# so the longest come first: a long word placed last may find no free row or column.
+LEXIS = [
+    'ΠΟΡΤΟΚΑΛΙ',
+    'ΝΤΟΜΑΤΑ',
+    'ΚΑΡΟΤΟ',
+    'ΦΑΚΕΣ',
+    'ΜΗΛΟ',
+    'ΓΑΛΑ',
+    'ΨΩΜΙ',
+    'ΤΥΡΙ',
+    'ΜΕΛΙ',
+    'ΡΥΖΙ',
+]
+
 def write(name, lines):
     path = os.path.join(OUT, name)
     with open(path, 'w', encoding='cp1253', newline='\r\n') as f:
@@ -112,3 +129,4 @@ if __name__ == '__main__':
     os.makedirs(OUT, exist_ok=True)
     write('limata.txt', LIMATA)
     write('gnosis.txt', GNOSIS)
+    write('lexis.txt', LEXIS)
