@@ -1,0 +1,208 @@
+#include "games/words/wordgame.h"
+
+#include "core/alphabet.h"
+#include "core/randomsource.h"
+#include "core/records.h"
+#include "core/rounding.h"
+
+#include <algorithm>
+
+namespace {
+
+RecordRules wordRules()
+{
+    RecordRules rules;
+    rules.file = WordGame::FileName();
+    rules.lineFormat = QStringLiteral("μία λέξη από 1 έως %1 γράμματα").arg(WordGame::MaxLength);
+    rules.maxLines = WordGame::MaxWords;
+    return rules;
+}
+
+ParsedLine<QString> parseWordLine(const QString &line)
+{
+    // An empty word could never be marked: a marking holds at least one letter.
+    if (line.isEmpty())
+        return LeaveOut{QStringLiteral("κενή γραμμή: μια κενή λέξη δεν θα βρισκόταν ποτέ.")};
+    if (line.size() > WordGame::MaxLength)
+        return LeaveOut{QStringLiteral("η λέξη «%1» έχει %2 γράμματα· στο ταμπλό χωράνε ως %3.")
+                            .arg(line)
+                            .arg(line.size())
+                            .arg(WordGame::MaxLength)};
+    return line;
+}
+
+Records<QString> readWords()
+{
+    return ReadRecords<QString>(wordRules(), parseWordLine);
+}
+
+} // namespace
+
+std::optional<DataProblem> WordGame::BuildBoard()
+{
+    const Records<QString> records = readWords();
+    if (records.problem) {
+        m_leftOut = records.leftOut;
+        return records.problem;
+    }
+    BuildBoard(records.entries);
+    m_leftOut = records.leftOut;
+    return std::nullopt;
+}
+
+void WordGame::BuildBoard(const QStringList &words)
+{
+    m_cells.fill(QChar());
+    m_states.fill(CellState::Normal);
+    m_words.clear();
+    m_leftOut.clear();
+    m_unplaced.clear();
+    m_selecting = false;
+    m_misses = 0;
+    for (const QString &word : words) {
+        if (PlaceWord(word))
+            m_words.append(word);
+        else
+            m_unplaced.append(word);
+    }
+    FillEmptyCells();
+}
+
+bool WordGame::PlaceWord(const QString &word)
+{
+    const int length = int(word.size());
+    if (length > MaxLength)
+        return false;
+    bool alongRow = m_random.next() >= 0.5f;
+    for (int direction = 0; direction < 2; ++direction, alongRow = !alongRow) {
+        for (int tries = 0; tries < TriesPerDirection; ++tries) {
+            // The offset rounds the product held in single precision; the line, the exact one.
+            const float product = m_random.next() * 10000.0f;
+            const int offset = int(PositiveMod(RoundHalfEven(product), Side - length));
+            const int line = int(ScaledDraw(m_random.next(), 10000.0, Side));
+            const auto cellOf = [&](int j) {
+                return alongRow ? Side * line + offset + j : Side * (offset + j) + line;
+            };
+            bool free = true;
+            for (int j = 1; j <= length && free; ++j)
+                free = m_cells[cellOf(j)].isNull();
+            if (!free)
+                continue;
+            for (int j = 1; j <= length; ++j)
+                m_cells[cellOf(j)] = word.at(j - 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void WordGame::FillEmptyCells()
+{
+    for (QChar &cell : m_cells)
+        if (cell.isNull())
+            cell = AlphabetLetter(int(ScaledDraw(m_random.next(), 10000.0, AlphabetSize)));
+}
+
+QStringList WordGame::Rows() const
+{
+    QStringList rows;
+    for (int row = 0; row < Side; ++row) {
+        QString text;
+        for (int column = 0; column < Side; ++column)
+            text += m_cells[Side * row + column];
+        rows.append(text);
+    }
+    return rows;
+}
+
+WordGame::ClickResult WordGame::ClickCell(int i)
+{
+    if (!valid(i) || m_states[i] == CellState::Removed)
+        return {};
+    m_selecting = !m_selecting;
+    // Both clicks mark their cell: the first and the last cell always belong to the marking.
+    m_states[i] = CellState::Marked;
+    if (m_selecting)
+        return {Outcome::Marking, {}, -1};
+    return EvaluateSelection();
+}
+
+void WordGame::HoverCell(int i)
+{
+    if (m_selecting && valid(i) && m_states[i] != CellState::Removed)
+        m_states[i] = CellState::Marked;
+}
+
+void WordGame::EndMarking()
+{
+    m_selecting = false;
+    for (CellState &state : m_states)
+        if (state == CellState::Marked)
+            state = CellState::Normal;
+}
+
+WordGame::ClickResult WordGame::EvaluateSelection()
+{
+    ClickResult result;
+    QString text;
+    for (int i = 0; i < CellCount; ++i) {
+        if (m_states[i] == CellState::Marked) {
+            result.marking.append(i);
+            text += m_cells[i];
+        }
+    }
+    // Of equal entries the last one is the match.
+    result.removedEntry = int(m_words.lastIndexOf(text));
+    CellState after = CellState::Normal;
+    if (result.removedEntry >= 0) {
+        m_words.removeAt(result.removedEntry);
+        result.outcome = m_words.isEmpty() ? Outcome::Won : Outcome::WordFound;
+        after = CellState::Removed;
+    } else {
+        ++m_misses;
+        result.outcome = m_misses == MaxMisses ? Outcome::Lost : Outcome::Miss;
+    }
+    for (int i : result.marking)
+        m_states[i] = after;
+    return result;
+}
+
+KitNeeds WordGame::CheckKit()
+{
+    KitNeeds needs;
+    const Records<QString> records = readWords();
+    needs.problems = ProblemsOf(records);
+    for (qsizetype k = 0; k < records.entries.size(); ++k) {
+        const QString &word = records.entries[k];
+        if (!std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
+            needs.problems.append(
+                DataProblem{FileName(), records.lineNumbers[k],
+                            QStringLiteral("προσοχή: η λέξη «%1» έχει χαρακτήρες που δεν είναι "
+                                           "γράμματα (κενό, σημείο στίξης), δύσκολους να τους "
+                                           "βρει ένα παιδί στο ταμπλό.")
+                                .arg(word)});
+    }
+    // Whether every word finds room is a matter of the draws: build many boards as the program
+    // does and warn about words that were sometimes left out.
+    constexpr int Boards = 500;
+    QList<int> unplaced(records.entries.size(), 0);
+    GeneratorRandom random;
+    random.seed(1.0f);
+    WordGame game(random);
+    for (int b = 0; b < Boards; ++b) {
+        game.BuildBoard(records.entries);
+        for (const QString &word : game.Unplaced())
+            ++unplaced[records.entries.indexOf(word)];
+    }
+    for (qsizetype k = 0; k < records.entries.size(); ++k)
+        if (unplaced[k] > 0)
+            needs.problems.append(
+                DataProblem{FileName(), records.lineNumbers[k],
+                            QStringLiteral("προσοχή: η λέξη «%1» δεν χώρεσε στο ταμπλό σε %2 από "
+                                           "τα %3 παιχνίδια που δοκιμάστηκαν· βάλτε τις μεγάλες "
+                                           "λέξεις πρώτες στο αρχείο.")
+                                .arg(records.entries[k])
+                                .arg(unplaced[k])
+                                .arg(Boards)});
+    return needs;
+}

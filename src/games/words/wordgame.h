@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/dataproblem.h"
+#include "core/kitneeds.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class RandomSource;
+
+// The word search without a window: a 10 x 10 board of single letters built from the word list
+// "files/lexis.txt", the words still to find, and the marking of cells. Cell index 0 to 99:
+// row = index / 10 (row 0 at the top), column = index % 10.
+class WordGame
+{
+public:
+    static constexpr int Side = 10;
+    static constexpr int CellCount = Side * Side;
+    static constexpr int MaxWords = 10; // only the first ten lines of the file are read
+    static constexpr int MaxLength = 9; // a word runs from column (or row) 1 at the earliest
+    static constexpr int MaxMisses = 5; // the fifth failed marking loses
+    static constexpr int TriesPerDirection = 1000;
+
+    static QString FileName() { return QStringLiteral("files/lexis.txt"); }
+
+    enum class CellState { Normal, Marked, Removed };
+
+    enum class Outcome {
+        Ignored,   // a click on a found word's cell: nothing happens
+        Marking,   // the first click of a marking
+        WordFound, // the marking spelled a listed word: gone from list and board
+        Won,       // ... and it was the last one
+        Miss,      // the marking spelled no listed word: its cells are normal again
+        Lost,      // ... and it was the fifth miss
+    };
+
+    struct ClickResult
+    {
+        Outcome outcome = Outcome::Ignored;
+        // The cells of the marking that ended, in index order (empty unless it ended).
+        QList<int> marking;
+        // The word-list entry that was found and removed, or -1.
+        int removedEntry = -1;
+
+        bool ended() const { return outcome == Outcome::Won || outcome == Outcome::Lost; }
+    };
+
+    explicit WordGame(RandomSource &random) : m_random(random) {}
+
+    // Reads "files/lexis.txt" (the first ten lines; a line that is empty or longer than nine
+    // characters is left out) and builds a new board with it; the problem when there is no
+    // word to play.
+    std::optional<DataProblem> BuildBoard();
+    // A new board for words, in order: each word placed (PlaceWord), then the empty cells
+    // filled (FillEmptyCells). Play starts afresh.
+    void BuildBoard(const QStringList &words);
+
+    // Writes word (1 to 9 characters) into the board: one direction draw (r >= 0.5 along a row,
+    // left to right, otherwise down a column), then per try an offset draw,
+    // round(float(r * 10000)) mod (10 - L), and a line draw, round(r * 10000) mod 10; the word
+    // takes cells offset + 1 to offset + L of that row or column when all are empty. After 1000
+    // failed tries the other direction gets 1000 more; false when it finds no room at all.
+    bool PlaceWord(const QString &word);
+    // Every empty cell, in index order, gets letter round(r * 10000) mod 24 of the alphabet.
+    void FillEmptyCells();
+
+    // A click on cell i: the first click of a marking, or the last one, which evaluates it.
+    ClickResult ClickCell(int i);
+    // The pointer passed over cell i: it joins the marking under way.
+    void HoverCell(int i);
+    // The window became active: a marking under way ends, its cells normal again.
+    void EndMarking();
+
+    QChar Cell(int i) const { return valid(i) ? m_cells[i] : QChar(); }
+    // The board as ten rows of ten letters.
+    QStringList Rows() const;
+    CellState State(int i) const { return valid(i) ? m_states[i] : CellState::Normal; }
+    // The words still to find, in file order.
+    const QStringList &Words() const { return m_words; }
+    bool Selecting() const { return m_selecting; }
+    int Misses() const { return m_misses; }
+
+    // Lines of the file left out, with their reasons, from the last BuildBoard.
+    const QList<DataProblem> &LeftOut() const { return m_leftOut; }
+    // Words for which no room was found on the last board: neither on it nor in the list.
+    const QStringList &Unplaced() const { return m_unplaced; }
+
+    // The word file's problems for the kit checker, with a warning for words holding
+    // characters a child cannot find as letters (blanks, punctuation).
+    static KitNeeds CheckKit();
+
+private:
+    static bool valid(int i) { return i >= 0 && i < CellCount; }
+    ClickResult EvaluateSelection();
+
+    RandomSource &m_random;
+    std::array<QChar, CellCount> m_cells{};
+    std::array<CellState, CellCount> m_states{};
+    QStringList m_words;
+    QList<DataProblem> m_leftOut;
+    QStringList m_unplaced;
+    bool m_selecting = false;
+    int m_misses = 0;
+};
