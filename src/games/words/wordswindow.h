@@ -1,22 +1,54 @@
 #pragma once
 
+#include "games/words/wordgame.h"
+#include "ui/controlarray.h"
 #include "ui/designwindow.h"
 
-// The window `lexis`.
+class ClickLabel;
+class QLabel;
+class QListWidget;
+class RandomSource;
+
+// The window `lexis`: the word search. It only mirrors its WordGame. Design names of its
+// controls:
+//   Label1(i)    m_cells     board cell i; 1 to 99 are made at each opening as copies of 0
+//   List1        m_wordList  the words still to find, in file order
+//   Label2(0)    m_heading   "Βρείτε τις λέξεις...."
+//   Label2(1)    m_missesCaption
+//   Label2(2)    m_misses    the failed markings so far
+//   WebBrowser1  htmlView()  the start page strip
+// A cell is white and shown (normal), yellow (marked) or hidden (its word was found).
 class WordsWindow : public DesignWindow
 {
     Q_OBJECT
 public:
     explicit WordsWindow(RandomSource &random, QWidget *parent = nullptr);
 
-    // Whether a sweep across the board is under way.
-    bool selecting() const { return m_selecting; }
+    const WordGame &game() const { return m_game; }
+
+    static const QColor MarkedColour; // yellow
+    static const QColor NormalColour; // white
 
 protected:
+    // Builds a new board from the word file and lays out the cells for it.
     std::optional<DataProblem> load() override;
-    // Every activation ends a sweep, after the start page has been drawn.
-    void startPageShown() override { m_selecting = false; }
+    void unloaded() override;
+    // Every activation ends a marking under way; its cells turn white again.
+    void startPageShown() override;
 
 private:
-    bool m_selecting = false;
+    void clickCell(int i);
+    void hoverCell(int i);
+    // Cell i as the model has it now.
+    void showCell(int i);
+    void paintCell(int i, WordGame::CellState state);
+    void discardCells();
+
+    ControlArray<ClickLabel> m_cells;
+    QListWidget *m_wordList = nullptr;
+    QLabel *m_heading = nullptr;
+    QLabel *m_missesCaption = nullptr;
+    QLabel *m_misses = nullptr;
+
+    WordGame m_game;
 };
