@@ -62,6 +62,9 @@ void DesignWindow::unload()
 void DesignWindow::done(int result)
 {
     QDialog::done(result);
+    // A closed window shows nothing: its page is let go at once, not kept for the next opening.
+    if (m_htmlView)
+        m_htmlView->release();
     if (m_loaded) {
         m_loaded = false;
         unloaded();

@@ -13,6 +13,33 @@
 
 namespace {
 
+QtMessageHandler g_nextHandler = nullptr;
+
+// What the engine says on every start because the program deliberately draws in software
+// (and, as root, runs without the sandbox), and what the offscreen platform of the tests and
+// screenshots says of a fixed-size window: nothing a user can act on.
+bool isEngineChatter(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QLatin1StringView category(context.category ? context.category : "");
+    if (category == QLatin1String("qt.webenginecontext"))
+        return type == QtInfoMsg || type == QtDebugMsg;
+    if (category == QLatin1String("js"))
+        return message.contains(QLatin1String("crbug/1173575"));
+    if (category != QLatin1String("default"))
+        return false;
+    return message.startsWith(
+               QLatin1String("QXcbIntegration: Cannot create platform OpenGL context")) ||
+           message.startsWith(QLatin1String("No suitable graphics backend found")) ||
+           (type == QtInfoMsg && message == QLatin1String("Sandboxing disabled by user.")) ||
+           message == QLatin1String("This plugin does not support propagateSizeHints()");
+}
+
+void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!isEngineChatter(type, context, message) && g_nextHandler)
+        g_nextHandler(type, context, message);
+}
+
 bool &renderingEnabled()
 {
     static bool enabled = true;
@@ -61,6 +88,9 @@ void HtmlView::PrepareProcess()
         if (!flags.contains(flag))
             flags.append(' ').append(flag);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    // A normal start prints nothing; real problems still reach standard error.
+    if (!g_nextHandler)
+        g_nextHandler = qInstallMessageHandler(quietMessages);
 }
 
 void HtmlView::SetRenderingEnabled(bool enabled)
@@ -86,6 +116,17 @@ void HtmlView::createEngineView()
         emit loadFinished(ok);
     });
     m_view->show();
+}
+
+void HtmlView::release()
+{
+    if (!m_view)
+        return;
+    m_view->disconnect(this);
+    m_view->hide();
+    m_view->deleteLater();
+    m_view = nullptr;
+    m_finished = false;
 }
 
 void HtmlView::Navigate(const QString &path)

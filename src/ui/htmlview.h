@@ -21,6 +21,10 @@ public:
     explicit HtmlView(QWidget *parent = nullptr);
 
     void Navigate(const QString &path);
+    // Lets the engine's page go, with what it holds in this process and in the engine's
+    // renderer; the next Navigate starts a new one. For a window that closes.
+    void release();
+
     // Position and size in twips; a negative size is taken as 0.
     void Move(TwipsRect place);
 

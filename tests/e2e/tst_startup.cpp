@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -50,6 +51,11 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DIATROFI_TRACE_STARTUP"), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // A user's session has a runtime folder; without one Qt says so on every start.
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(QStringLiteral("/"));
         program.start(QStringLiteral(DIATROFI_EXECUTABLE), {});
@@ -65,6 +71,12 @@ private slots:
         program.waitForFinished();
         QVERIFY2(trace.contains("window-painted"), trace.constData());
         QVERIFY2(trace.contains("page-loaded ok"), trace.constData());
+        // A normal start says nothing but the trace asked for.
+        QStringList said;
+        for (const QByteArray &line : trace.split('\n'))
+            if (!line.trimmed().isEmpty() && !line.startsWith("diatrofi: "))
+                said << QString::fromLocal8Bit(line);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
     }
 };
 
