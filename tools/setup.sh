@@ -2,7 +2,7 @@
 # configure and build in Release. Sourced, not run.
 
 DIATROFI_PACKAGES=(
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format dpkg-dev desktop-file-utils appstream
   qt6-base-dev qt6-webengine-dev libgl-dev
   fonts-dejavu-core
   xvfb xauth x11-apps imagemagick

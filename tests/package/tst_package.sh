@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The school package as a school's technician gets it: built by cpack from this build, unpacked
+# into a temporary root, its control data, desktop entry and AppStream data checked, and the
+# unpacked program started offscreen until "startup.html" has rendered.
+#   tst_package.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack could not make the package"; }
+deb=$(ls "$work"/out/diatrofi_*_amd64.deb 2>/dev/null | head -1)
+[ -n "$deb" ] || fail "no .deb was made"
+
+control=$(dpkg-deb -f "$deb")
+echo "$control" | grep -qx "Package: diatrofi" || fail "package name"
+echo "$control" | grep -qx "Section: education" || fail "section"
+depends=$(echo "$control" | sed -n 's/^Depends: //p')
+for needed in libqt6webenginewidgets6 libqt6webenginecore6-bin libqt6widgets6 fonts-dejavu-core; do
+  [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+kit="$root/opt/diatrofi"
+[ -x "$kit/diatrofi" ] || fail "no program in /opt/diatrofi"
+for f in startup.html start0.html style.css files/limata.txt files/gnosis.txt files/lexis.txt; do
+  [ -f "$kit/$f" ] || fail "the kit lacks $f"
+done
+[ "$(readlink "$root/usr/bin/diatrofi")" = /opt/diatrofi/diatrofi ] || fail "launcher link"
+desktop="$root/usr/share/applications/org.diatrofi.Diatrofi.desktop"
+desktop-file-validate "$desktop" || fail "desktop entry"
+grep -qx "Name=Διατροφή" "$desktop" || fail "desktop entry name"
+grep -qx "Categories=Education;" "$desktop" || fail "desktop entry category"
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/diatrofi.svg" ] || fail "scalable icon"
+[ -f "$root/usr/share/icons/hicolor/48x48/apps/diatrofi.png" ] || fail "48 x 48 icon"
+metainfo="$root/usr/share/metainfo/org.diatrofi.Diatrofi.metainfo.xml"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
+    || { cat "$work/appstream.log"; fail "AppStream data"; }
+fi
+
+# The unpacked program finds its content beside itself and renders its start page.
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen DIATROFI_TRACE_STARTUP=1 \
+  "$kit/diatrofi" 2>"$work/trace" &
+pid=$!
+for _ in $(seq 300); do
+  grep -q "page-loaded" "$work/trace" && break
+  sleep 0.1
+done
+grep -q "page-loaded ok" "$work/trace" || { cat "$work/trace"; fail "the unpacked program did not render startup.html"; }
+echo "The package installs, validates and starts."
