@@ -1,7 +1,8 @@
 // Checks a kit's content the way the program will read it and lists every problem at once:
 // missing pages, data files that cannot be read, lines the games would leave out, pictures
 // that are missing, unreadable or of another size than their window is laid out for. Exits 1
-// when there is any problem.
+// when there is any problem; warnings (a picture the game shows anyway, at its own size) are
+// listed apart and do not count.
 
 #include "core/kitneeds.h"
 #include "core/modules.h"
@@ -22,10 +23,16 @@ using CheckGame = KitNeeds (*)();
 const CheckGame Games[] = {HangmanGame::CheckKit, QuizGame::CheckKit};
 
 QList<DataProblem> g_problems;
+QList<DataProblem> g_warnings;
 
 void report(const DataProblem &problem)
 {
     g_problems.append(problem);
+}
+
+void warn(const DataProblem &problem)
+{
+    g_warnings.append(problem);
 }
 
 void checkPage(const QString &name)
@@ -43,12 +50,13 @@ void checkPicture(const KitPicture &picture)
     }
     const QSize size = loaded.image.size();
     if (picture.designSize.isValid() && size != picture.designSize)
-        report({picture.file, 0,
-                QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
-                    .arg(size.width())
-                    .arg(size.height())
-                    .arg(picture.designSize.width())
-                    .arg(picture.designSize.height())});
+        (picture.otherSizeWarns ? warn : report)(
+            {picture.file, 0,
+             QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
+                 .arg(size.width())
+                 .arg(size.height())
+                 .arg(picture.designSize.width())
+                 .arg(picture.designSize.height())});
 }
 
 } // namespace
@@ -69,6 +77,8 @@ int main(int argc, char *argv[])
             checkPicture(picture);
     }
 
+    for (const DataProblem &p : g_warnings)
+        std::printf("Προειδοποίηση: %s\n", qPrintable(p.message()));
     for (const DataProblem &p : g_problems)
         std::printf("%s\n", qPrintable(p.message()));
     std::printf("%lld problems in %s\n", static_cast<long long>(g_problems.size()),
