@@ -6,6 +6,8 @@
 
 #include "core/kitneeds.h"
 #include "core/modules.h"
+#include "games/differences/diffgame.h"
+#include "games/differences/paircomparison.h"
 #include "games/hangman/hangmangame.h"
 #include "games/quiz/quizgame.h"
 #include "shell/pages.h"
@@ -20,7 +22,7 @@ namespace {
 
 // What each game reads from the kit, as its model tells it.
 using CheckGame = KitNeeds (*)();
-const CheckGame Games[] = {HangmanGame::CheckKit, QuizGame::CheckKit};
+const CheckGame Games[] = {HangmanGame::CheckKit, QuizGame::CheckKit, DiffGame::CheckKit};
 
 QList<DataProblem> g_problems;
 QList<DataProblem> g_warnings;
@@ -59,6 +61,40 @@ void checkPicture(const KitPicture &picture)
                  .arg(picture.designSize.height())});
 }
 
+// Each usable pair of spot the difference: its pictures differ at the places its line lists and
+// nowhere else. A picture that cannot be read was reported with the pictures already.
+void checkDifferencePairs()
+{
+    const Records<DiffRecord> records = LoadDiffRecords();
+    for (qsizetype k = 0; k < records.entries.size(); ++k) {
+        const DiffRecord &pair = records.entries[k];
+        const PictureImage right = LoadImage(DiffGame::PictureFile(pair.RightPicture));
+        const PictureImage left = LoadImage(DiffGame::PictureFile(pair.LeftPicture));
+        if (!right.ok() || !left.ok())
+            continue;
+        QList<QPoint> places;
+        for (int i = 0; i < pair.Count; ++i)
+            places.append(QPoint(pair.DiffX[i], pair.DiffY[i]));
+        const PairComparison comparison = ComparePair(right.image, left.image, places);
+        const auto problem = [&](const QString &what) {
+            report({DiffGame::FileName(), records.lineNumbers[k], what});
+        };
+        if (!comparison.sameSize)
+            problem(QStringLiteral("οι δύο εικόνες του ζεύγους δεν έχουν το ίδιο μέγεθος."));
+        for (int i : comparison.unchanged)
+            problem(QStringLiteral("οι εικόνες δεν διαφέρουν κοντά στη διαφορά %1 (%2, %3).")
+                        .arg(i + 1)
+                        .arg(places[i].x())
+                        .arg(places[i].y()));
+        if (comparison.strayPixels > 0)
+            problem(QStringLiteral("οι εικόνες διαφέρουν και μακριά από κάθε διαφορά της γραμμής, "
+                                   "σε %1 σημεία, πρώτο το (%2, %3).")
+                        .arg(comparison.strayPixels)
+                        .arg(comparison.firstStray.x())
+                        .arg(comparison.firstStray.y()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -76,9 +112,11 @@ int main(int argc, char *argv[])
         for (const KitPicture &picture : needs.pictures)
             checkPicture(picture);
     }
+    checkDifferencePairs();
 
     for (const DataProblem &p : g_warnings)
-        std::printf("Προειδοποίηση: %s\n", qPrintable(p.message()));
+        std::printf("Προειδοποίηση για το αρχείο «%s»: %s\n", qPrintable(p.file),
+                    qPrintable(p.what));
     for (const DataProblem &p : g_problems)
         std::printf("%s\n", qPrintable(p.message()));
     std::printf("%lld problems in %s\n", static_cast<long long>(g_problems.size()),
