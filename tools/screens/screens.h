@@ -27,3 +27,4 @@ void OpenGame(SelectGameWindow *selection, int number,
 void ShootQuiz(SelectGameWindow *selection);
 void ShootHangman(SelectGameWindow *selection);
 void ShootWords(SelectGameWindow *selection);
+void ShootDifferences(SelectGameWindow *selection);

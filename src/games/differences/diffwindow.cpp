@@ -1,9 +1,123 @@
 #include "games/differences/diffwindow.h"
 
-#include "ui/htmlview.h"
+#include "ui/controlspec.h"
+#include "ui/messageboxes.h"
+#include "ui/picturebox.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Yellow(255, 255, 0);
+
+using Font = ControlSpec::Font;
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+
+const ControlSpec Headings[2] = {
+    {"Label3", 0, {6480, 0, 1215, 375}, 13.5, Font::Bold, Qt::AlignCenter, "ΣΩΣΤΟ", Red},
+    {"Label3", 1, {1560, 0, 1215, 375}, 13.5, Font::Bold, Qt::AlignCenter, "ΛΑΘΟΣ", Red},
+};
+const ControlSpec Captions[3] = {
+    {"Label1", 0, {120, 6120, 8460, 375}, 12, Font::Bold, Left, "Διαφορές που υπάρχουν", Yellow},
+    {"Label1", 1, {120, 6480, 8460, 375}, 12, Font::Bold, Left, "Διαφορές που βρήκατε", Yellow},
+    {"Label1",
+     2,
+     {120, 6840, 8460, 375},
+     12,
+     Font::Bold,
+     Left,
+     "Προσπάθειες που σας απομένουν",
+     Yellow},
+};
+const ControlSpec Counters[3] = {
+    {"Label2", 0, {8520, 6120, 855, 375}, 12, Font::Bold, Right, "0", Yellow},
+    {"Label2", 1, {8520, 6480, 855, 375}, 12, Font::Bold, Right, "0", Yellow},
+    {"Label2", 2, {8520, 6840, 855, 375}, 12, Font::Bold, Right, "0", Yellow},
+};
+
+} // namespace
 
 DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
     : DesignWindow(random, QStringLiteral("Diff"), QStringLiteral("ΔΙΑΦΟΡΕΣ"), 9585, 7185, parent)
 {
+    setBackground(QPixmap(QStringLiteral(":/pictures/diff.bmp")));
+
+    m_leftPicture = PlaceControl<PictureBox>(this, {"Picture1", -1, {120, 360, 4500, 4500}});
+    m_rightPicture = PlaceControl<PictureBox>(this, {"image1", -1, {4800, 360, 4500, 4500}});
+    // Both pictures take a press alike: the same place in either is the same difference.
+    for (PictureBox *box : {m_leftPicture, m_rightPicture})
+        connect(box, &PictureBox::pressed, this, [this](QPointF twips) { clickPicture(twips); });
+
     addHtmlView({0, 4920, 9495, 1215});
+
+    for (int k = 0; k < 2; ++k) {
+        m_headings[k] = PlaceControl<QLabel>(this, Headings[k]);
+        m_headings[k]->setAutoFillBackground(true);
+        QPalette p = m_headings[k]->palette();
+        p.setColor(QPalette::Window, White);
+        m_headings[k]->setPalette(p);
+    }
+    // The captions and counters lie on the background's dark band, without a background of
+    // their own.
+    for (int k = 0; k < 3; ++k)
+        m_captions[k] = PlaceControl<QLabel>(this, Captions[k]);
+    m_differenceCount = PlaceControl<QLabel>(this, Counters[0]);
+    m_foundCount = PlaceControl<QLabel>(this, Counters[1]);
+    m_attemptsLeft = PlaceControl<QLabel>(this, Counters[2]);
+}
+
+std::optional<DataProblem> DiffWindow::load()
+{
+    if (auto problem = m_game.SetUpDiffGame(random()))
+        return problem;
+    const DiffRecord &pair = m_game.Pair();
+    const Picture right = LoadPicture(DiffGame::PictureFile(pair.RightPicture));
+    if (!right.ok())
+        return right.problem;
+    const Picture left = LoadPicture(DiffGame::PictureFile(pair.LeftPicture));
+    if (!left.ok())
+        return left.problem;
+    m_rightPicture->setPicture(right.pixmap);
+    m_leftPicture->setPicture(left.pixmap);
+    m_differenceCount->setText(QString::number(pair.Count));
+    m_foundCount->setText(QString::number(m_game.Found()));
+    m_attemptsLeft->setText(QString::number(m_game.AttemptsLeft()));
+    return std::nullopt;
+}
+
+void DiffWindow::unloaded()
+{
+    // The pictures and their marks go with the window; the next opening shows a new pair.
+    m_leftPicture->setPicture(QPixmap());
+    m_rightPicture->setPicture(QPixmap());
+}
+
+void DiffWindow::clickPicture(QPointF twips)
+{
+    const ClickOutcome outcome = m_game.ClickPicture(float(twips.x()), float(twips.y()),
+                                                     float(TwipsPerPixel), float(TwipsPerPixel));
+    for (const FoundDifference &difference : outcome.found)
+        markDifference(difference);
+    m_foundCount->setText(QString::number(m_game.Found()));
+    m_attemptsLeft->setText(QString::number(m_game.AttemptsLeft()));
+    if (!outcome.ended())
+        return;
+    repaint(); // the last mark and counters are on show while the message is
+    for (const QString &message : outcome.messages())
+        MessageBoxes::Ok(this, message);
+    unload();
+}
+
+void DiffWindow::markDifference(const FoundDifference &difference)
+{
+    for (PictureBox *box : {m_leftPicture, m_rightPicture}) {
+        box->setPenWidth(DiffGame::MarkPenWidth);
+        box->drawCircle(difference.centre.x(), difference.centre.y(), DiffGame::MarkRadius, Red);
+    }
 }

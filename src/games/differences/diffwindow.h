@@ -1,11 +1,48 @@
 #pragma once
 
+#include "games/differences/diffgame.h"
 #include "ui/designwindow.h"
 
-// The window `Diff`.
+#include <array>
+
+class PictureBox;
+class QLabel;
+class RandomSource;
+
+// The window `Diff`: spot the difference. It only mirrors its DiffGame. Design names of its
+// controls:
+//   Picture1     m_leftPicture    the pair's left picture, the one with the differences
+//   image1       m_rightPicture   the pair's right picture, as it should be
+//   Label3(k)    m_headings       "ΣΩΣΤΟ" over the right picture, "ΛΑΘΟΣ" over the left
+//   Label1(k)    m_captions       captions of the three counters
+//   Label2(k)    m_differenceCount, m_foundCount, m_attemptsLeft   the counters
+//   WebBrowser1  htmlView()       the start page strip
 class DiffWindow : public DesignWindow
 {
     Q_OBJECT
 public:
     explicit DiffWindow(RandomSource &random, QWidget *parent = nullptr);
+
+    const DiffGame &game() const { return m_game; }
+
+protected:
+    // Reads the pairs afresh, draws one and shows its two pictures and counters.
+    std::optional<DataProblem> load() override;
+    void unloaded() override;
+
+private:
+    // A press in either picture at (x, y) twips: marks what it found, shows the counters, and
+    // at the end of the game tells the player and closes the window.
+    void clickPicture(QPointF twips);
+    void markDifference(const FoundDifference &difference);
+
+    PictureBox *m_leftPicture = nullptr;
+    PictureBox *m_rightPicture = nullptr;
+    std::array<QLabel *, 2> m_headings{};
+    std::array<QLabel *, 3> m_captions{};
+    QLabel *m_differenceCount = nullptr;
+    QLabel *m_foundCount = nullptr;
+    QLabel *m_attemptsLeft = nullptr;
+
+    DiffGame m_game;
 };

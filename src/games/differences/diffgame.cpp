@@ -1,0 +1,174 @@
+#include "games/differences/diffgame.h"
+
+#include "core/randomsource.h"
+#include "core/records.h"
+#include "core/rounding.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int Pieces = 14;
+
+RecordRules pairRules()
+{
+    RecordRules rules;
+    rules.file = DiffGame::FileName();
+    rules.lineFormat = QStringLiteral("σωστή εικόνα|εικόνα με τις διαφορές|x1|y1|x2|y2|x3|y3|x4|"
+                                      "y4|x5|y5|πλήθος διαφορών|προσπάθειες");
+    rules.maxLines = DiffGame::MaxLines;
+    return rules;
+}
+
+// The name of piece n (3 to 14), as the line format calls it.
+QString pieceName(int n)
+{
+    if (n == 13)
+        return QStringLiteral("πλήθος διαφορών");
+    if (n == 14)
+        return QStringLiteral("προσπάθειες");
+    const int difference = (n - 3) / 2 + 1;
+    return (n % 2 == 1 ? QStringLiteral("x%1") : QStringLiteral("y%1")).arg(difference);
+}
+
+ParsedLine<DiffRecord> parsePairLine(const QString &line)
+{
+    const QStringList pieces = CutAt(line, QLatin1Char('|'));
+    if (pieces.size() < Pieces)
+        return LeaveOut{QStringLiteral("η γραμμή έχει %1 από τα δεκατέσσερα κομμάτια (%2) και "
+                                       "παραλείπεται.")
+                            .arg(pieces.size())
+                            .arg(pairRules().lineFormat)};
+    qint16 numbers[Pieces] = {};
+    for (int n = 3; n <= Pieces; ++n) {
+        bool ok = false;
+        numbers[n - 1] = pieces.at(n - 1).trimmed().toShort(&ok, 10);
+        if (!ok)
+            return LeaveOut{QStringLiteral("το %1 («%2») δεν είναι ακέραιος αριθμός από -32768 "
+                                           "ως 32767· το ζεύγος παραλείπεται.")
+                                .arg(pieceName(n), pieces.at(n - 1))};
+    }
+    DiffRecord pair;
+    pair.RightPicture = pieces.at(0);
+    pair.LeftPicture = pieces.at(1);
+    for (int i = 0; i < DiffRecord::MaxDifferences; ++i) {
+        pair.DiffX[i] = numbers[2 + 2 * i];
+        pair.DiffY[i] = numbers[3 + 2 * i];
+    }
+    pair.Count = numbers[12];
+    pair.Attempts = numbers[13];
+
+    if (pair.Count < 0 || pair.Count > DiffRecord::MaxDifferences)
+        return LeaveOut{QStringLiteral("το πλήθος διαφορών είναι %1, ενώ πρέπει να είναι από 0 ως "
+                                       "5· το ζεύγος παραλείπεται.")
+                            .arg(pair.Count)};
+    for (int i = 0; i < pair.Count; ++i) {
+        const int x = pair.DiffX[i];
+        const int y = pair.DiffY[i];
+        // An x of 0 or less marks a difference as found; outside the pictures no click reaches.
+        if (x <= 0 || x >= DiffGame::PictureSize || y < 0 || y >= DiffGame::PictureSize)
+            return LeaveOut{QStringLiteral("η διαφορά %1 στο (%2, %3) δεν βρίσκεται μέσα στις "
+                                           "εικόνες (x από 1 ως %4, y από 0 ως %4), οπότε δεν "
+                                           "θα βρισκόταν ποτέ· το ζεύγος παραλείπεται.")
+                                .arg(i + 1)
+                                .arg(x)
+                                .arg(y)
+                                .arg(DiffGame::PictureSize - 1)};
+    }
+    if (pair.Attempts < 1)
+        return LeaveOut{QStringLiteral("οι προσπάθειες είναι %1, ενώ πρέπει να είναι τουλάχιστον "
+                                       "1, αλλιώς το παιχνίδι δεν θα τελείωνε σωστά· το ζεύγος "
+                                       "παραλείπεται.")
+                            .arg(pair.Attempts)};
+    return pair;
+}
+
+} // namespace
+
+QStringList ClickOutcome::messages() const
+{
+    QStringList texts;
+    if (won)
+        texts << DiffGame::WonMessage();
+    if (lost)
+        texts << DiffGame::LostMessage();
+    return texts;
+}
+
+Records<DiffRecord> LoadDiffRecords()
+{
+    return ReadRecords<DiffRecord>(pairRules(), parsePairLine);
+}
+
+Records<DiffRecord> ParseDiffRecords(const QStringList &lines)
+{
+    return ParseRecords<DiffRecord>(lines, pairRules(), parsePairLine);
+}
+
+int ChooseDiffRecord(RandomSource &random, int lines)
+{
+    return int(ScaledDraw(random.next(), 10000.0, lines)) + 1;
+}
+
+QString DiffGame::PictureFile(const QString &name)
+{
+    return QStringLiteral("files\\") + name;
+}
+
+std::optional<DataProblem> DiffGame::SetUpDiffGame(RandomSource &random)
+{
+    const Records<DiffRecord> records = LoadDiffRecords();
+    if (records.problem)
+        return records.problem;
+    const int chosen = ChooseDiffRecord(random, int(records.entries.size()));
+    Start(records.entries.at(chosen - 1));
+    return std::nullopt;
+}
+
+void DiffGame::Start(const DiffRecord &pair)
+{
+    m_pair = pair;
+    m_found = 0;
+    m_attemptsLeft = pair.Attempts;
+    m_ended = false;
+}
+
+ClickOutcome DiffGame::ClickPicture(float x, float y, float tx, float ty)
+{
+    ClickOutcome outcome;
+    if (m_ended)
+        return outcome;
+    const int count = qBound(0, int(m_pair.Count), DiffRecord::MaxDifferences);
+    for (int i = 0; i < count; ++i) {
+        if (m_pair.DiffX[i] <= 0)
+            continue;
+        const float centreX = float(m_pair.DiffX[i]) * tx;
+        const float centreY = float(m_pair.DiffY[i]) * ty;
+        const float dx = std::fabs(x - centreX);
+        const float dy = std::fabs(y - centreY);
+        if (dx < HitTolerance && dy < HitTolerance) {
+            outcome.found.append({i + 1, QPointF(centreX, centreY)});
+            m_pair.DiffX[i] = -1;
+            ++m_found;
+        }
+    }
+    if (outcome.found.isEmpty())
+        --m_attemptsLeft;
+    outcome.won = m_found == m_pair.Count;
+    outcome.lost = m_attemptsLeft == 0;
+    m_ended = outcome.ended();
+    return outcome;
+}
+
+KitNeeds DiffGame::CheckKit()
+{
+    const Records<DiffRecord> records = LoadDiffRecords();
+    KitNeeds needs;
+    needs.problems = ProblemsOf(records);
+    const QSize size(PictureSize, PictureSize);
+    for (const DiffRecord &pair : records.entries) {
+        needs.pictures.append({PictureFile(pair.RightPicture), size, true});
+        needs.pictures.append({PictureFile(pair.LeftPicture), size, true});
+    }
+    return needs;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/dataproblem.h"
+#include "core/kitneeds.h"
+#include "core/records.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class RandomSource;
+
+// Spot the difference without its window: the picture pairs of "files/diff.txt", the choice of
+// one, and the clicks that find its differences or cost an attempt.
+
+// One picture pair, from a line "right|left|x1|y1|x2|y2|x3|y3|x4|y4|x5|y5|count|attempts".
+// Difference i (1 to 5) is element i - 1 of DiffX and DiffY, in pixels from the pictures'
+// top-left corner; only differences 1 to Count take part.
+struct DiffRecord
+{
+    static constexpr int MaxDifferences = 5;
+
+    QString RightPicture; // shown on the right, under "ΣΩΣΤΟ"
+    QString LeftPicture;  // shown on the left, under "ΛΑΘΟΣ", with the differences
+    std::array<qint16, MaxDifferences> DiffX{};
+    std::array<qint16, MaxDifferences> DiffY{};
+    qint16 Count = 0;    // 0 to 5
+    qint16 Attempts = 0; // the misses the player has
+
+    friend bool operator==(const DiffRecord &, const DiffRecord &) = default;
+};
+
+// Reads the first ten lines of "files/diff.txt" (see ParseDiffRecords).
+Records<DiffRecord> LoadDiffRecords();
+
+// The pairs of the lines of a difference file; only the first ten lines count. A line is cut at
+// every "|"; pieces after the fourteenth are ignored, the two names are kept as they stand,
+// blanks included, and the twelve numbers may have blanks around them. Left out, with the
+// reason: a line of fewer than fourteen pieces; a number that is not whole or does not fit 16
+// bits; a Count outside 0 to 5; a game that could never be won (one of the first Count
+// differences has an x of 0 or less, or lies outside the 300 x 300 pixels of the pictures) or
+// never lost (Attempts below 1).
+Records<DiffRecord> ParseDiffRecords(const QStringList &lines);
+
+// The number (1 to lines) of the pair to play: one draw r, v = r * 10000 rounded half to even,
+// pair (v mod lines) + 1. Requires lines >= 1.
+int ChooseDiffRecord(RandomSource &random, int lines);
+
+// A difference that a click found: its number (1 to 5) and its place in twips, where its mark
+// goes.
+struct FoundDifference
+{
+    int number = 0;
+    QPointF centre;
+
+    friend bool operator==(const FoundDifference &, const FoundDifference &) = default;
+};
+
+// What one click did. A click that found nothing cost an attempt.
+struct ClickOutcome
+{
+    QList<FoundDifference> found; // in ascending number
+    bool won = false;             // every difference is found
+    bool lost = false;            // the attempts are used up; both may hold at once
+
+    bool ended() const { return won || lost; }
+    // The messages to show, in order: the win before the loss.
+    QStringList messages() const;
+};
+
+class DiffGame
+{
+public:
+    static constexpr int MaxLines = 10;
+    static constexpr int PictureSize = 300; // pixels, both ways: the picture boxes' size
+    // A click finds a difference when it is less than this far from it in x and in y: the hit
+    // area is a square.
+    static constexpr float HitTolerance = 150; // twips
+    static constexpr double MarkRadius = 150;  // twips
+    static constexpr int MarkPenWidth = 3;     // pixels
+
+    static QString FileName() { return QStringLiteral("files/diff.txt"); }
+    // A picture named in the file, as the program names it: "files\\" + name.
+    static QString PictureFile(const QString &name);
+    static QString WonMessage() { return QStringLiteral("Κερδίσατε...."); }
+    static QString LostMessage() { return QStringLiteral("Ξαναπροσπαθήστε...."); }
+
+    // Reads the pairs, draws one and starts it. The problem when the file cannot be read or
+    // holds no usable pair; nothing is drawn then, and the game on show is not changed.
+    std::optional<DataProblem> SetUpDiffGame(RandomSource &random);
+    // Starts a game of pair: nothing found, every attempt left.
+    void Start(const DiffRecord &pair);
+
+    // One press at (x, y) twips in either picture box, with tx and ty twips per pixel. Every
+    // difference not yet found that lies less than HitTolerance from the press in x and in y is
+    // found (its x becomes -1, so it never counts again); a press that finds none costs an
+    // attempt. Then the game is won when Found reaches Count, and, independently, lost when
+    // AttemptsLeft is exactly 0. Once the game has ended a press changes and reports nothing.
+    ClickOutcome ClickPicture(float x, float y, float tx, float ty);
+
+    // The pair in play, with the x of each found difference at -1.
+    const DiffRecord &Pair() const { return m_pair; }
+    int Found() const { return m_found; }
+    int AttemptsLeft() const { return m_attemptsLeft; }
+    bool Ended() const { return m_ended; }
+
+    // The file's problems and both pictures of every usable pair, for the kit checker.
+    static KitNeeds CheckKit();
+
+private:
+    DiffRecord m_pair;
+    int m_found = 0;
+    int m_attemptsLeft = 0;
+    bool m_ended = false;
+};

@@ -1,0 +1,51 @@
+#include "games/differences/paircomparison.h"
+
+#include <QTest>
+
+// The kit checker's comparison of a pair drawn here: a white right picture, and a left one
+// with single pixels changed.
+class TestPairComparison : public QObject
+{
+    Q_OBJECT
+private slots:
+    void comparesThePairWithItsPlaces_data()
+    {
+        QTest::addColumn<QList<QPoint>>("places");
+        QTest::addColumn<QList<QPoint>>("changes");
+        QTest::addColumn<int>("amount"); // taken off the blue channel
+        QTest::addColumn<QList<int>>("unchanged");
+        QTest::addColumn<int>("strays");
+        QTest::newRow("a change at every place")
+            << QList<QPoint>{{50, 50}, {150, 150}} << QList<QPoint>{{50, 50}, {150, 150}} << 100
+            << QList<int>{} << 0;
+        QTest::newRow("8 pixels off is near a place, 9 is not")
+            << QList<QPoint>{{50, 50}, {150, 150}} << QList<QPoint>{{58, 42}, {159, 150}} << 100
+            << QList<int>{1} << 0;
+        QTest::newRow("28 pixels from a place is no stray, 29 is")
+            << QList<QPoint>{{50, 50}} << QList<QPoint>{{50, 50}, {78, 22}, {79, 50}, {50, 80}}
+            << 100 << QList<int>{} << 2;
+        QTest::newRow("a channel 24 apart is no change")
+            << QList<QPoint>{{50, 50}} << QList<QPoint>{{50, 50}} << 24 << QList<int>{0} << 0;
+        QTest::newRow("a channel 25 apart is a change")
+            << QList<QPoint>{{50, 50}} << QList<QPoint>{{50, 50}} << 25 << QList<int>{} << 0;
+    }
+    void comparesThePairWithItsPlaces()
+    {
+        QFETCH(QList<QPoint>, places);
+        QFETCH(QList<QPoint>, changes);
+        QFETCH(int, amount);
+        QFETCH(QList<int>, unchanged);
+        QFETCH(int, strays);
+        QImage right(300, 300, QImage::Format_RGB32);
+        right.fill(Qt::white);
+        QImage left = right;
+        for (const QPoint &p : changes)
+            left.setPixel(p, qRgb(255, 255, 255 - amount));
+        const PairComparison result = ComparePair(right, left, places);
+        QCOMPARE(result.unchanged, unchanged);
+        QCOMPARE(result.strayPixels, strays);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPairComparison)
+#include "tst_paircomparison.moc"
