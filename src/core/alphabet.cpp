@@ -1,5 +1,7 @@
 #include "core/alphabet.h"
 
+#include <QString>
+
 namespace {
 
 constexpr char16_t FirstLetter = u'Α';  // U+0391
@@ -23,4 +25,20 @@ int AlphabetIndex(QChar letter)
         return -1;
     const int offset = code - FirstLetter;
     return code > UnusedCode ? offset - 1 : offset;
+}
+
+int AlphabetIndexForKey(QChar typed)
+{
+    // Latin keys in alphabet order: the key of Α, of Β, ... of Ω on the Greek layout.
+    static const QLatin1StringView LatinKeys("ABGDEZHUIKLMNJOPRSTYFXCV");
+    const char16_t code = typed.unicode();
+    if (code < 0x80) {
+        const qsizetype j = LatinKeys.indexOf(QChar(code).toUpper());
+        return QChar(code).isLetter() ? int(j) : -1;
+    }
+    if (code == u'ς')
+        return AlphabetIndex(u'Σ');
+    // Tonos and dialytika come off in the canonical decomposition: "ΐ" is ι and two marks.
+    const QString base = QString(typed).normalized(QString::NormalizationForm_D);
+    return base.isEmpty() ? -1 : AlphabetIndex(base.front().toUpper());
 }

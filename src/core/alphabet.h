@@ -11,3 +11,10 @@ QChar AlphabetLetter(int j);
 // The j of a letter, or -1 for anything that is not one of the 24 (small letters, accents and
 // Latin look-alikes included).
 int AlphabetIndex(QChar letter);
+
+// The alphabet letter a typed character stands for, or -1: a Greek letter in either case, with
+// or without tonos or dialytika, and the final sigma "ς" mean their capital; on a Latin keyboard
+// layout the keys at the Greek layout's places do (A Α, B Β, G Γ, D Δ, E Ε, Z Ζ, H Η, U Θ, I Ι,
+// K Κ, L Λ, M Μ, N Ν, J Ξ, O Ο, P Π, R Ρ, S Σ, T Τ, Y Υ, F Φ, X Χ, C Ψ, V Ω), so a child can
+// type at any school computer.
+int AlphabetIndexForKey(QChar typed);

@@ -112,3 +112,17 @@ inline QString ShownText(QWidget *label)
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
+
+// A key typed as the player types it, on the window: its text and the key code the platform
+// gives it (the capital's code for a letter).
+inline void TypeAt(QWidget *window, const QString &text)
+{
+    const Qt::Key key = Qt::Key(text.front().toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, text, Qt::NoModifier);
+}
+
+// A key without text (arrows, Enter, Space) pressed on the window.
+inline void PressAt(QWidget *window, Qt::Key key)
+{
+    QTest::keyClick(window->windowHandle(), key);
+}

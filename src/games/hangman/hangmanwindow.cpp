@@ -8,6 +8,8 @@
 #include "ui/pictures.h"
 #include "ui/textcolour.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 const QColor Black(0, 0, 0);
@@ -70,6 +72,24 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
                                          Blue});
 }
 
+void HangmanWindow::showLetter(QLabel *box, bool shown)
+{
+    SetTextColour(box, shown ? Black : box->palette().color(QPalette::Window));
+    // A screen reader must not read out what the child cannot see.
+    box->setAccessibleName(shown ? box->text() : QStringLiteral("κενό"));
+}
+
+void HangmanWindow::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    const int j = typed.size() == 1 ? AlphabetIndexForKey(typed.front()) : -1;
+    if (j < 0) {
+        DesignWindow::keyPressEvent(event);
+        return;
+    }
+    guessLetter(j);
+}
+
 bool HangmanWindow::isLetterHidden(const QLabel *box)
 {
     return box->palette().color(QPalette::WindowText) == box->palette().color(QPalette::Window);
@@ -118,7 +138,7 @@ void HangmanWindow::prepareGame()
     const QString &word = m_game.GameWord();
     for (int i = 0; i < n; ++i) {
         ClickLabel *box = m_letterBoxes(i);
-        SetTextColour(box, box->palette().color(QPalette::Window));
+        showLetter(box, false);
         box->setText(word.at(i));
         if (i != 0) {
             const QRect previous = m_letterBoxes(i - 1)->geometry();
@@ -161,7 +181,7 @@ void HangmanWindow::guessLetter(int j)
     SetTextColour(m_alphabet[j], Red);
     for (int i = 0; i < m_game.NoOfGameChars(); ++i)
         if (m_game.Revealed(i) && isLetterHidden(m_letterBoxes(i)))
-            SetTextColour(m_letterBoxes(i), Black);
+            showLetter(m_letterBoxes(i), true);
     if (outcome == HangmanGame::Outcome::Miss || outcome == HangmanGame::Outcome::Lost)
         showPicture(m_game.GameStatus());
 

@@ -34,6 +34,8 @@ public:
 protected:
     std::optional<DataProblem> load() override;
     void unloaded() override;
+    // A typed letter guesses like a click on it (see AlphabetIndexForKey).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Alphabet letter j was clicked.
@@ -42,6 +44,7 @@ private:
     void showPicture(int number);
     void fitHint();
     void discardBoxes();
+    static void showLetter(QLabel *box, bool shown);
 
     ControlArray<ClickLabel> m_letterBoxes;
     std::array<ClickLabel *, AlphabetSize> m_alphabet{};

@@ -130,3 +130,14 @@ QString QuizGame::ClosingMessage() const
            QStringLiteral(" μονάδες από τις ") + QString::number(FullPoints * QuestionCount()) +
            QStringLiteral(". Ποσοστό ") + QString::number(Percentage()) + QLatin1Char('%');
 }
+
+int QuizGame::RowForKey(QChar typed)
+{
+    static const QString Rows[AnswerRows] = {QStringLiteral("AΑ1"), QStringLiteral("BΒ2"),
+                                             QStringLiteral("CΓG3")};
+    const QChar key = typed.toUpper();
+    for (int k = 0; k < AnswerRows; ++k)
+        if (Rows[k].contains(key))
+            return k;
+    return -1;
+}

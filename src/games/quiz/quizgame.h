@@ -85,6 +85,10 @@ public:
     // Answers the question on show with row k (0 "A", 1 "B", 2 "Γ").
     Outcome Answer(int k);
 
+    // The row a typed key answers with, or -1: A, Α or 1 the first, B, Β or 2 the second, C, Γ,
+    // G or 3 the third, letters in either case.
+    static int RowForKey(QChar typed);
+
     // "Κερδίσατε 26 μονάδες από τις 30. Ποσοστό 87%": the points gained, the points possible
     // and the percentage rounded to a whole number. Empty without questions.
     QString ClosingMessage() const;

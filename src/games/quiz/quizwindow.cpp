@@ -5,6 +5,7 @@
 #include "ui/linecontrol.h"
 #include "ui/messageboxes.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 
@@ -134,6 +135,17 @@ void QuizWindow::showScore()
 {
     m_pointsTotal->setText(QString::number(m_game.TotalPoints()));
     m_questionWorth->setText(QString::number(m_game.QuestionPoints()));
+}
+
+void QuizWindow::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    const int k = typed.size() == 1 ? QuizGame::RowForKey(typed.front()) : -1;
+    if (k < 0) {
+        DesignWindow::keyPressEvent(event);
+        return;
+    }
+    answer(k);
 }
 
 void QuizWindow::answer(int k)

@@ -31,6 +31,8 @@ public:
 protected:
     // Reads the questions afresh and shows question 1.
     std::optional<DataProblem> load() override;
+    // A, B, Γ (and 1, 2, 3) answer like a click on that row.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Answers with row k (0 "A", 1 "B", 2 "Γ"), from a click on its letter or its text; the

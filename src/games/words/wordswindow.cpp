@@ -5,6 +5,7 @@
 #include "ui/designfont.h"
 #include "ui/messageboxes.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPixmap>
 
@@ -72,6 +73,14 @@ WordsWindow::WordsWindow(RandomSource &random, QWidget *parent)
     m_missesCaption = PlaceControl<QLabel>(this, MissesCaption);
     m_misses = PlaceControl<QLabel>(this, Misses);
 
+    m_cursor = new QFrame(this);
+    m_cursor->setObjectName(QStringLiteral("cursor"));
+    m_cursor->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_cursor->setLineWidth(3);
+    m_cursor->setStyleSheet(QStringLiteral("color: #1e64c8;"));
+    m_cursor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cursor->hide();
+
     addHtmlView({120, 5520, 9375, 1095});
 }
 
@@ -97,6 +106,8 @@ std::optional<DataProblem> WordsWindow::load()
     }
     m_wordList->clear();
     m_wordList->addItems(m_game.Words());
+    m_cursor->hide();
+    m_cursorCell = 0;
     m_misses->setText(QStringLiteral("0"));
     return std::nullopt;
 }
@@ -117,6 +128,50 @@ void WordsWindow::startPageShown()
     m_game.EndMarking();
     for (int i = 0; i < m_cells.size(); ++i)
         showCell(i);
+}
+
+void WordsWindow::keyPressEvent(QKeyEvent *event)
+{
+    const int row = m_cursorCell / WordGame::Side;
+    const int column = m_cursorCell % WordGame::Side;
+    const int last = WordGame::Side - 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveCursor(m_cursorCell - (column > 0 ? 1 : 0));
+        break;
+    case Qt::Key_Right:
+        moveCursor(m_cursorCell + (column < last ? 1 : 0));
+        break;
+    case Qt::Key_Up:
+        moveCursor(m_cursorCell - (row > 0 ? WordGame::Side : 0));
+        break;
+    case Qt::Key_Down:
+        moveCursor(m_cursorCell + (row < last ? WordGame::Side : 0));
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!m_cursor->isVisible())
+            moveCursor(m_cursorCell);
+        else
+            clickCell(m_cursorCell);
+        break;
+    default:
+        DesignWindow::keyPressEvent(event);
+        return;
+    }
+}
+
+void WordsWindow::moveCursor(int cell)
+{
+    const bool moved = cell != m_cursorCell || !m_cursor->isVisible();
+    m_cursorCell = cell;
+    if (ClickLabel *label = m_cells(cell))
+        m_cursor->setGeometry(label->geometry());
+    m_cursor->show();
+    m_cursor->raise();
+    if (moved)
+        hoverCell(cell);
 }
 
 void WordsWindow::paintCell(int i, WordGame::CellState state)

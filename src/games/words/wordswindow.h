@@ -6,6 +6,7 @@
 
 class ClickLabel;
 class QLabel;
+class QFrame;
 class QListWidget;
 class RandomSource;
 
@@ -17,7 +18,8 @@ class RandomSource;
 //   Label2(1)    m_missesCaption
 //   Label2(2)    m_misses    the failed markings so far
 //   WebBrowser1  htmlView()  the start page strip
-// A cell is white and shown (normal), yellow (marked) or hidden (its word was found).
+// A cell is white and shown (normal), yellow (marked) or hidden (its word was found). The
+// keyboard's cursor is a frame over one cell.
 class WordsWindow : public DesignWindow
 {
     Q_OBJECT
@@ -35,6 +37,9 @@ protected:
     void unloaded() override;
     // Every activation ends a marking under way; its cells turn white again.
     void startPageShown() override;
+    // The arrow keys move a cursor over the board, Space and Enter click the cell under it;
+    // moving it during a marking passes over cells as the pointer does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void clickCell(int i);
@@ -43,12 +48,15 @@ private:
     void showCell(int i);
     void paintCell(int i, WordGame::CellState state);
     void discardCells();
+    void moveCursor(int cell);
 
     ControlArray<ClickLabel> m_cells;
     QListWidget *m_wordList = nullptr;
     QLabel *m_heading = nullptr;
     QLabel *m_missesCaption = nullptr;
     QLabel *m_misses = nullptr;
+    QFrame *m_cursor = nullptr; // shown once the keyboard is used
+    int m_cursorCell = 0;
 
     WordGame m_game;
 };

@@ -248,6 +248,49 @@ private slots:
         }));
     }
 
+    // A typed letter guesses like a click: any case or accent, the final sigma and the Latin key
+    // at the letter's place; a repeated key is ignored like a repeated click, other keys do
+    // nothing.
+    void typingGuessesLikeClicking_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("small alpha") << QStringList{"α"} << "Α" << 1;
+        QTest::newRow("capital alpha with tonos") << QStringList{"Ά"} << "Α" << 1;
+        QTest::newRow("final sigma") << QStringList{"ς"} << "Σ" << 1;
+        QTest::newRow("Latin A") << QStringList{"A"} << "Α" << 1;
+        QTest::newRow("a miss typed twice costs once") << QStringList{"ω", "Ω"} << "Ω" << 2;
+        QTest::newRow("a digit does nothing") << QStringList{"1"} << "" << 1;
+    }
+    void typingGuessesLikeClicking()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, used);
+        QFETCH(int, picture);
+        writeWordList(QStringLiteral("ΑΣΤΡΑ=x\r\n"));
+        ScriptedRandom random({0.0f});
+        HangmanWindow w(random);
+        QString usedSeen;
+        int pictureSeen = 0;
+        QString boxName;
+        QVERIFY(RunModal(w, [&] {
+            for (const QString &key : typed)
+                TypeAt(&w, key);
+            for (int j = 0; j < AlphabetSize; ++j)
+                if (w.game().Used(j))
+                    usedSeen += AlphabetLetter(j);
+            pictureSeen = w.shownPicture();
+            boxName = box(w, 0)->accessibleName() + box(w, 1)->accessibleName();
+        }));
+        QCOMPARE(usedSeen, used);
+        QCOMPARE(pictureSeen, picture);
+        // What the child sees, a screen reader reads: a covered box is "κενό".
+        QCOMPARE(boxName, used == QStringLiteral("Α")   ? QStringLiteral("Ακενό")
+                          : used == QStringLiteral("Σ") ? QStringLiteral("κενόΣ")
+                                                        : QStringLiteral("κενόκενό"));
+    }
+
     void hintIsShownAsWritten()
     {
         const QString hint = QStringLiteral("<b>Κόκκινο</b> &lt;φρούτο&gt;<br>");

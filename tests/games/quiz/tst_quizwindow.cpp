@@ -154,6 +154,31 @@ private slots:
         QCOMPARE(after, expected(2, 1, "111", "2 2 10 10"));
     }
 
+    void keysAnswerLikeClicks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("2 is B") << "2" << expected(1, 3, "101", "2 1 0 6");
+        QTest::newRow("Greek capital beta") << "Β" << expected(1, 3, "101", "2 1 0 6");
+        QTest::newRow("small gamma, the right one") << "γ" << expected(2, 1, "111", "2 2 10 10");
+        QTest::newRow("Latin c is Γ") << "c" << expected(2, 1, "111", "2 2 10 10");
+        QTest::newRow("x is no answer") << "x" << expected(1, 3, "111", "2 1 0 10");
+    }
+    void keysAnswerLikeClicks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, after);
+        writeQuestions({questionLine(1, 3), questionLine(2, 1)});
+        QuizWindow w(m_random);
+        QString seen;
+        QVERIFY(RunModal(w, [&] {
+            TypeAt(&w, key);
+            seen = snapshot(w);
+            TypeAt(&w, key); // a hidden row ignores its key
+        }));
+        QCOMPARE(seen, after);
+    }
+
     void questionAndAnswersAreShownAsWritten()
     {
         const QStringList texts{QStringLiteral("Τι είναι <b>υγιεινό</b>;"),

@@ -133,6 +133,32 @@ private slots:
         }));
     }
 
+    // The keyboard alone: arrows move the cursor, Space and Enter click under it, moving it
+    // during a marking passes over cells.
+    void aWordFoundAndAMissByKeysAlone()
+    {
+        std::unique_ptr<ScriptedRandom> random(knownBoard());
+        WordsWindow w(*random);
+        QStringList seen;
+        QVERIFY(RunModal(w, [&] {
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Space,
+                                Qt::Key_Right, Qt::Key_Right})
+                PressAt(&w, key);
+            seen << looks(w, {20, 21, 22, 23, 24});
+            QCOMPARE(Control(&w, "cursor")->geometry(), cell(w, 23)->geometry());
+            PressAt(&w, Qt::Key_Right);
+            PressAt(&w, Qt::Key_Return);
+            seen << looks(w, {20, 21, 22, 23, 24}) + QLatin1Char(' ') + listed(w).join(',');
+            PressAt(&w, Qt::Key_Space); // on a found word's cell: nothing
+            QVERIFY(!w.game().Selecting());
+            PressAt(&w, Qt::Key_Down);
+            PressAt(&w, Qt::Key_Space);
+            PressAt(&w, Qt::Key_Enter); // a one-letter marking
+            seen << counter(w);
+        }));
+        QCOMPARE(seen, (QStringList{"WYYYW", "W---- ΨΩΜΙ", "1"}));
+    }
+
     // The message comes with the marking still yellow and the counter or list already changed;
     // the board changes after it, then the window closes.
     void theEndIsToldBeforeTheBoardChanges_data()
