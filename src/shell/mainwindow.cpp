@@ -7,6 +7,7 @@
 #include "shell/navigation.h"
 #include "shell/pages.h"
 #include "shell/selectgamewindow.h"
+#include "ui/enterpresses.h"
 #include "ui/htmlview.h"
 #include "ui/twips.h"
 
@@ -46,6 +47,7 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
         button->setFixedSize(TwipsToPixels(ButtonSizeTwips), TwipsToPixels(ButtonSizeTwips));
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
+        PressWithEnter(button);
         m_buttons[i] = button;
     }
     for (int k = 0; k + 1 < NavigationButtonCount; ++k)

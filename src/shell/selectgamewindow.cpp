@@ -5,6 +5,7 @@
 #include "shell/pages.h"
 #include "ui/controlspec.h"
 #include "ui/designwindow.h"
+#include "ui/enterpresses.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -26,6 +27,7 @@ SelectGameWindow::SelectGameWindow(RandomSource &random, QWidget *parent)
             this,
             {name.constData(), -1, game.place, 9.75, ControlSpec::Font::Bold, {}, game.caption});
         button->setAutoDefault(false);
+        PressWithEnter(button);
         connect(button, &QPushButton::clicked, this, [this, row] { openGame(row); });
         if (previous)
             setTabOrder(previous, button);

@@ -23,6 +23,7 @@ HtmlView *DesignWindow::addHtmlView(TwipsRect place)
 {
     m_htmlView = new HtmlView(this);
     m_htmlView->Move(place);
+    m_htmlView->setTakesFocus(false);
     return m_htmlView;
 }
 

@@ -66,6 +66,7 @@ QWebEngineProfile *sharedProfile()
 HtmlView::HtmlView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WebBrowser1"));
+    setAccessibleName(QStringLiteral("σελίδα"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(true);
@@ -110,12 +111,34 @@ void HtmlView::createEngineView()
     m_view->setPage(page);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout()->addWidget(m_view);
-    connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_finished = false; });
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] {
+        m_finished = false;
+        applyFocusPolicy();
+    });
     connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
         m_finished = true;
+        applyFocusPolicy();
         emit loadFinished(ok);
     });
+    applyFocusPolicy();
     m_view->show();
+}
+
+void HtmlView::setTakesFocus(bool takes)
+{
+    m_takesFocus = takes;
+    applyFocusPolicy();
+}
+
+void HtmlView::applyFocusPolicy()
+{
+    if (!m_view)
+        return;
+    const Qt::FocusPolicy policy = m_takesFocus ? Qt::StrongFocus : Qt::NoFocus;
+    m_view->setFocusPolicy(policy);
+    // The engine draws into a widget of its own, made with the first page.
+    for (QWidget *inner : m_view->findChildren<QWidget *>())
+        inner->setFocusPolicy(policy);
 }
 
 void HtmlView::release()

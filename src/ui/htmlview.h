@@ -21,6 +21,10 @@ public:
     explicit HtmlView(QWidget *parent = nullptr);
 
     void Navigate(const QString &path);
+    // Whether a click on the page takes the keyboard (true by default). A game window's strip
+    // does not: the game is played with keys too.
+    void setTakesFocus(bool takes);
+
     // Lets the engine's page go, with what it holds in this process and in the engine's
     // renderer; the next Navigate starts a new one. For a window that closes.
     void release();
@@ -53,10 +57,12 @@ signals:
 
 private:
     void createEngineView();
+    void applyFocusPolicy();
 
     QWebEngineView *m_view = nullptr;
     QString m_target;
     QUrl m_url;
     int m_navigations = 0;
     bool m_finished = false;
+    bool m_takesFocus = true;
 };

@@ -1,5 +1,7 @@
 #include "core/modules.h"
 #include "core/randomsource.h"
+#include "games/hangman/hangmanwindow.h"
+#include "player.h"
 #include "shell/mainwindow.h"
 #include "shell/pages.h"
 #include "ui/htmlview.h"
@@ -42,6 +44,27 @@ private slots:
         QCOMPARE(main.htmlView()->engineView()->url(),
                  QUrl::fromLocalFile(QStringLiteral(DIATROFI_KIT_DIR "/startup.html")));
         QVERIFY(!main.htmlView()->engineView()->title().isEmpty());
+        SetKitFolder(QString());
+    }
+
+    // A game is played with keys: a click on its page strip must not take them away.
+    void aClickOnAGamesPageKeepsTheKeysWithTheGame()
+    {
+        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        HangmanWindow w(SharedRandom());
+        bool guessed = false;
+        QVERIFY(RunModal(w, [&] {
+            w.showStartPage(AppPath(QStringLiteral("start0.html")));
+            QSignalSpy loaded(w.htmlView(), &HtmlView::loadFinished);
+            QVERIFY(loaded.wait(30000));
+            QWidget *page = w.htmlView()->engineView()->focusProxy();
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                              w.htmlView()->geometry().center());
+            QVERIFY(!page || !page->hasFocus());
+            TypeAt(&w, QStringLiteral("α"));
+            guessed = w.game().Used(0);
+        }));
+        QVERIFY(guessed);
         SetKitFolder(QString());
     }
 

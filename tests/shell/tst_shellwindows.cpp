@@ -143,6 +143,54 @@ private slots:
         QVERIFY(!main.selectionWindow());
     }
 
+    // The keyboard alone: Tab walks the buttons in the design's order, Enter and Space press
+    // them, Escape closes a game window and then the selection.
+    void keyboardAlone()
+    {
+        ScriptedRandom random;
+        MainWindow main(random);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        button(main, 0)->setFocus();
+        QList<int> walked;
+        for (int k = 0; k < 10; ++k) {
+            walked << QApplication::focusWidget()->property("index").toInt();
+            PressAt(&main, Qt::Key_Tab);
+        }
+        QCOMPARE(walked, (QList<int>{0, 2, 1, 3, 4, 5, 6, 7, 9, 8}));
+        button(main, 2)->setFocus();
+        PressAt(&main, Qt::Key_Return);
+        QCOMPARE(main.htmlView()->target(), page(QStringLiteral("synt.html")));
+        button(main, 4)->setFocus();
+        PressAt(&main, Qt::Key_Space);
+        QCOMPARE(main.htmlView()->target(), page(QStringLiteral("know.html")));
+
+        QStringList log;
+        bool timedOut = false;
+        WhenReady(
+            [&] { return main.selectionWindow() && IsActiveModal(main.selectionWindow()); },
+            [&] {
+                SelectGameWindow *selection = main.selectionWindow();
+                WhenReady([&] { return IsActiveModal(selection->gameWindow(3)); },
+                          [&] {
+                              log << QStringLiteral("game open");
+                              PressAt(selection->gameWindow(3), Qt::Key_Escape);
+                          },
+                          &timedOut);
+                gameButton(selection, 3)->setFocus();
+                PressAt(selection, Qt::Key_Enter);
+                log << QStringLiteral("game closed %1").arg(!selection->gameWindow(3)->isVisible());
+                WhenReady([&] { return IsActiveModal(selection); },
+                          [&] { PressAt(selection, Qt::Key_Escape); }, &timedOut);
+            },
+            &timedOut);
+        button(main, 3)->setFocus();
+        PressAt(&main, Qt::Key_Return);
+        QVERIFY(!timedOut);
+        QCOMPARE(log, (QStringList{"game open", "game closed 1"}));
+        QVERIFY(!main.selectionWindow()->isVisible());
+    }
+
     void layoutFollowsTheClientSize_data()
     {
         QTest::addColumn<QSize>("client");

@@ -50,6 +50,8 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
 
     m_leftPicture = PlaceControl<PictureBox>(this, {"Picture1", -1, {120, 360, 4500, 4500}});
     m_rightPicture = PlaceControl<PictureBox>(this, {"image1", -1, {4800, 360, 4500, 4500}});
+    m_leftPicture->setAccessibleName(QStringLiteral("εικόνα ΛΑΘΟΣ"));
+    m_rightPicture->setAccessibleName(QStringLiteral("εικόνα ΣΩΣΤΟ"));
     // Both pictures take a press alike: the same place in either is the same difference.
     for (PictureBox *box : {m_leftPicture, m_rightPicture})
         connect(box, &PictureBox::pressed, this, [this](QPointF twips) { clickPicture(twips); });

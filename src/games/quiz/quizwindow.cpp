@@ -71,6 +71,7 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
         for (int j = 0; j < 3; ++j) {
             auto *line = new LineControl(this);
             line->setObjectName(QStringLiteral("Line1"));
+            line->setAccessibleName(QStringLiteral("βέλος"));
             line->SetBorderWidth(3);
             line->SetLine(ends[j][0], ends[j][1], ends[j][2], ends[j][3]);
             m_arrows.add(3 * k + j, line);

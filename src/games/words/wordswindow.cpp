@@ -68,6 +68,7 @@ WordsWindow::WordsWindow(RandomSource &random, QWidget *parent)
     m_wordList = PlaceControl<QListWidget>(this, WordList);
     m_wordList->setSelectionMode(QAbstractItemView::NoSelection);
     m_wordList->setFocusPolicy(Qt::NoFocus);
+    m_wordList->setAccessibleName(QStringLiteral("λέξεις που μένουν"));
 
     m_heading = PlaceControl<QLabel>(this, Heading);
     m_missesCaption = PlaceControl<QLabel>(this, MissesCaption);
