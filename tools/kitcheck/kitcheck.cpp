@@ -6,6 +6,7 @@
 #include "core/kitneeds.h"
 #include "core/modules.h"
 #include "games/hangman/hangmangame.h"
+#include "games/puzzle/puzzlegame.h"
 #include "games/quiz/quizgame.h"
 #include "shell/pages.h"
 #include "ui/pictures.h"
@@ -19,7 +20,7 @@ namespace {
 
 // What each game reads from the kit, as its model tells it.
 using CheckGame = KitNeeds (*)();
-const CheckGame Games[] = {HangmanGame::CheckKit, QuizGame::CheckKit};
+const CheckGame Games[] = {HangmanGame::CheckKit, QuizGame::CheckKit, PuzzleGame::CheckKit};
 
 QList<DataProblem> g_problems;
 
