@@ -130,6 +130,7 @@ int main(int argc, char *argv[])
                       shootGame(selection, game.button);
                   ShootQuiz(selection);
                   ShootHangman(selection);
+                  ShootPuzzle(selection);
                   selection->close();
               },
               &timedOut);

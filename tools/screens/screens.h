@@ -26,3 +26,4 @@ void OpenGame(SelectGameWindow *selection, int number,
 
 void ShootQuiz(SelectGameWindow *selection);
 void ShootHangman(SelectGameWindow *selection);
+void ShootPuzzle(SelectGameWindow *selection);
