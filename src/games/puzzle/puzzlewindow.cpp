@@ -62,7 +62,8 @@ std::optional<DataProblem> PuzzleWindow::load()
     if (auto problem = m_game.LoadPictureNames())
         return problem;
     m_game.ChoosePicture();
-    const PictureImage picture = LoadImage(m_game.ChosenPictureFile());
+    const PictureImage picture =
+        LoadImage(m_game.ChosenPictureFile(), PuzzleGame::DesignPictureSize);
     if (!picture.ok())
         return picture.problem;
     const PictureClip clip(picture.image, PuzzleGame::Rows, PuzzleGame::Columns,
