@@ -88,6 +88,7 @@ void PuzzleWindow::unloaded()
 
 void PuzzleWindow::clearControls()
 {
+    m_winPending = false;
     for (int i = 0; i < PuzzleGame::Pieces; ++i) {
         m_pieces(i)->clear();
         m_pieces(i)->setProperty("Tag", QString());
@@ -116,8 +117,13 @@ int PuzzleWindow::pieceOf(const QByteArray &payload) const
 
 void PuzzleWindow::pickUpPiece(int k, QPoint pos)
 {
-    if (m_game.PickUpPiece(k))
-        m_pieces(k)->Drag(PieceFormat(), piecePayload(k), pos);
+    if (!m_game.PickUpPiece(k))
+        return;
+    m_dragging = true;
+    m_pieces(k)->Drag(PieceFormat(), piecePayload(k), pos);
+    m_dragging = false;
+    if (m_winPending)
+        win();
 }
 
 bool PuzzleWindow::dropPiece(int i, const QByteArray &payload)
@@ -130,9 +136,21 @@ bool PuzzleWindow::dropPiece(int i, const QByteArray &payload)
     m_board(i)->SetBorder(false);
     m_pieces(k)->hide();
     if (drop == PuzzleGame::Drop::Solved) {
-        repaint(); // the whole picture is on show while the message is
-        MessageBoxes::Ok(this, QStringLiteral("NAI..........ΚΕΡΔΙΣΕΣ......"));
-        unload();
+        // The drop arrives while the platform's drag is still running. A message box there
+        // would run its event loop inside the drag's, and closing the window under it leaves
+        // the X11 drag to crash on its way out: the win waits until the drag is over.
+        if (m_dragging)
+            m_winPending = true;
+        else
+            win();
     }
     return true;
+}
+
+void PuzzleWindow::win()
+{
+    m_winPending = false;
+    repaint(); // the whole picture is on show while the message is
+    MessageBoxes::Ok(this, QStringLiteral("NAI..........ΚΕΡΔΙΣΕΣ......"));
+    unload();
 }

@@ -36,9 +36,10 @@ protected:
 private:
     // A mouse button went down on the piece at tray place k, at pos.
     void pickUpPiece(int k, QPoint pos);
-    // A piece was dropped on board place i; whether it was taken. The last piece shows the
-    // win and closes the window.
+    // A piece was dropped on board place i; whether it was taken. The last piece wins.
     bool dropPiece(int i, const QByteArray &payload);
+    // Shows the win over the whole picture, then closes the window.
+    void win();
     QByteArray piecePayload(int k) const;
     // The tray place a payload of this opening names; -1 for anything else.
     int pieceOf(const QByteArray &payload) const;
@@ -49,4 +50,6 @@ private:
 
     PuzzleGame m_game;
     quint64 m_opening = 0;
+    bool m_dragging = false;   // a piece's drag is running
+    bool m_winPending = false; // the last piece was placed during that drag
 };
