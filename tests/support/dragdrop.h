@@ -2,20 +2,15 @@
 
 // Drags as the player makes them, without the platform's drag loop (which the offscreen
 // platform does not run): while a DragRecorder lives, a drag that an image control starts is
-// recorded with what it carries, and onDrag runs while it is in progress, where the pointer
-// brings it somewhere and lets go with DropAt.
+// recorded, and onDrag runs while it is in progress, where DropAt lets it go somewhere.
 
 #include "ui/dragimage.h"
 
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
-#include <QList>
-#include <QMap>
 #include <QMimeData>
-#include <QPixmap>
 #include <QPointer>
-#include <QWidget>
 #include <QWindow>
 
 #include <functional>
@@ -38,9 +33,8 @@ struct RecordedDrag
     }
 };
 
-class DragRecorder
+struct DragRecorder
 {
-public:
     DragRecorder()
     {
         DragImage::SetDragRunner([this](QDrag *drag) {
@@ -52,31 +46,27 @@ public:
         });
     }
     ~DragRecorder() { DragImage::SetDragRunner(nullptr); }
-    DragRecorder(const DragRecorder &) = delete;
-    DragRecorder &operator=(const DragRecorder &) = delete;
 
     QList<RecordedDrag> drags;
     // Runs while the drag is in progress; returns what the drop did.
     std::function<Qt::DropAction(const RecordedDrag &)> onDrag;
 };
 
-// Brings data over window to pos (window pixels) and lets go, sending the events the platform
-// sends: DragEnter and DragMove, then the drop only if the place under the pointer accepted
-// the move, DragLeave otherwise. What the drop did: Qt::IgnoreAction when nothing took it.
+// Brings data over window to pos (window pixels) and lets go, with the events the platform
+// sends: DragEnter and DragMove, then the drop if the place under the pointer accepted the
+// move, DragLeave otherwise. What the drop did: Qt::IgnoreAction when nothing took it.
 inline Qt::DropAction DropAt(QWidget *window, QPoint pos, const QMimeData *data)
 {
-    QWindow *handle = window->windowHandle();
-    const Qt::DropActions actions = Qt::MoveAction;
-    QDragEnterEvent enter(pos, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(handle, &enter);
-    QDragMoveEvent move(pos, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(handle, &move);
+    QDragEnterEvent enter(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    QDragMoveEvent move(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &move);
     if (!move.isAccepted()) {
         QDragLeaveEvent leave;
-        QCoreApplication::sendEvent(handle, &leave);
+        QCoreApplication::sendEvent(window->windowHandle(), &leave);
         return Qt::IgnoreAction;
     }
-    QDropEvent drop(pos, actions, data, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(handle, &drop);
+    QDropEvent drop(pos, Qt::MoveAction, data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &drop);
     return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
