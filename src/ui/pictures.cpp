@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
-PictureImage LoadImage(const QString &relativeName)
+PictureImage LoadImage(const QString &relativeName, QSize scaledTo)
 {
     PictureImage result;
     FileBytes file = ReadKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
@@ -17,6 +17,8 @@ PictureImage LoadImage(const QString &relativeName)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    if (!scaledTo.isEmpty())
+        reader.setScaledSize(scaledTo);
     result.image = reader.read();
     if (result.image.isNull())
         result.problem =

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 
 #include <optional>
 
@@ -20,7 +21,11 @@ struct PictureImage
 // name) through the kit's one file reader, so a folder, a pipe or a huge file is refused at
 // once. A missing, unreadable or incomplete picture gives a problem naming relativeName as
 // written. Needs Qt Gui only: the kit checker uses it too.
-PictureImage LoadImage(const QString &relativeName);
+//
+// With a size, the picture comes scaled to it (smoothly, proportions not kept); a JPEG is then
+// decoded at a fraction of its size to begin with, so a large photograph loads in a fraction
+// of the time.
+PictureImage LoadImage(const QString &relativeName, QSize scaledTo = QSize());
 
 struct Picture
 {

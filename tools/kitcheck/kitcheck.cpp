@@ -9,6 +9,7 @@
 #include "games/differences/diffgame.h"
 #include "games/differences/paircomparison.h"
 #include "games/hangman/hangmangame.h"
+#include "games/puzzle/puzzlegame.h"
 #include "games/quiz/quizgame.h"
 #include "games/words/wordgame.h"
 #include "shell/pages.h"
@@ -24,7 +25,7 @@ namespace {
 // What each game reads from the kit, as its model tells it.
 using CheckGame = KitNeeds (*)();
 const CheckGame Games[] = {HangmanGame::CheckKit, QuizGame::CheckKit, WordGame::CheckKit,
-                           DiffGame::CheckKit};
+                           PuzzleGame::CheckKit, DiffGame::CheckKit};
 
 QList<DataProblem> g_problems;
 QList<DataProblem> g_warnings;

@@ -131,6 +131,7 @@ int main(int argc, char *argv[])
                   ShootQuiz(selection);
                   ShootHangman(selection);
                   ShootWords(selection);
+                  ShootPuzzle(selection);
                   ShootDifferences(selection);
                   selection->close();
               },

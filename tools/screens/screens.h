@@ -27,4 +27,5 @@ void OpenGame(SelectGameWindow *selection, int number,
 void ShootQuiz(SelectGameWindow *selection);
 void ShootHangman(SelectGameWindow *selection);
 void ShootWords(SelectGameWindow *selection);
+void ShootPuzzle(SelectGameWindow *selection);
 void ShootDifferences(SelectGameWindow *selection);

@@ -1,0 +1,118 @@
+#include "games/puzzle/puzzlegame.h"
+
+#include "core/randomsource.h"
+#include "core/records.h"
+#include "core/rounding.h"
+
+#include <algorithm>
+
+namespace {
+
+RecordRules pictureListRules()
+{
+    RecordRules rules;
+    rules.file = PuzzleGame::FileName();
+    rules.lineFormat = QStringLiteral("όνομα εικόνας του φακέλου files (π.χ. frouta.bmp)");
+    rules.maxLines = PuzzleGame::MaxNames;
+    return rules;
+}
+
+ParsedLine<QString> parseNameLine(const QString &line)
+{
+    if (line.isEmpty())
+        return LeaveOut{QStringLiteral("η γραμμή είναι κενή και δεν ονομάζει εικόνα· "
+                                       "παραλείπεται.")};
+    return line;
+}
+
+Records<QString> readPictureList()
+{
+    return ReadRecords<QString>(pictureListRules(), parseNameLine);
+}
+
+} // namespace
+
+PuzzleGame::PuzzleGame(RandomSource &random) : m_random(random)
+{
+    take({});
+}
+
+QString PuzzleGame::PictureFile(const QString &name)
+{
+    return QStringLiteral("files\\") + name;
+}
+
+std::optional<DataProblem> PuzzleGame::LoadPictureNames()
+{
+    return take(readPictureList());
+}
+
+std::optional<DataProblem> PuzzleGame::Load(const QStringList &lines)
+{
+    return take(ParseRecords<QString>(lines, pictureListRules(), parseNameLine));
+}
+
+std::optional<DataProblem> PuzzleGame::take(const Records<QString> &records)
+{
+    m_names = records.entries;
+    m_leftOut = records.leftOut;
+    m_chosen = 0;
+    m_pieceCell.fill(-1);
+    m_inTray.fill(false);
+    m_placed.fill(false);
+    return records.problem;
+}
+
+int PuzzleGame::ChoosePicture()
+{
+    m_chosen = int(ScaledDraw(m_random.next(), 10000.0, PictureCount())) + 1;
+    return m_chosen;
+}
+
+QString PuzzleGame::ChosenPictureFile() const
+{
+    return m_chosen > 0 ? PictureFile(m_names.at(m_chosen - 1)) : QString();
+}
+
+void PuzzleGame::DealPieces()
+{
+    QList<int> pool;
+    for (int c = 0; c < Pieces; ++c)
+        pool.append(c);
+    for (int k = 0; k < Pieces; ++k) {
+        const int m = int(pool.size());
+        const int j = int(ScaledDraw(m_random.next(), 1000.0 * m, m));
+        m_pieceCell[k] = pool.takeAt(j);
+    }
+    m_inTray.fill(true);
+    m_placed.fill(false);
+}
+
+int PuzzleGame::PiecesInTray() const
+{
+    return int(std::count(m_inTray.begin(), m_inTray.end(), true));
+}
+
+bool PuzzleGame::PickUpPiece(int k) const
+{
+    return k >= 0 && k < Pieces && m_inTray[k];
+}
+
+PuzzleGame::Drop PuzzleGame::DropPiece(int i, int k)
+{
+    if (i < 0 || i >= Pieces || !PickUpPiece(k) || m_pieceCell[k] != i)
+        return Drop::Refused;
+    m_inTray[k] = false;
+    m_placed[i] = true;
+    return PiecesInTray() == 0 ? Drop::Solved : Drop::Placed;
+}
+
+KitNeeds PuzzleGame::CheckKit()
+{
+    KitNeeds needs;
+    const Records<QString> records = readPictureList();
+    needs.problems = ProblemsOf(records);
+    for (const QString &name : records.entries)
+        needs.pictures.append({PictureFile(name), DesignPictureSize});
+    return needs;
+}
