@@ -38,8 +38,12 @@ PuzzleWindow::PuzzleWindow(RandomSource &random, QWidget *parent)
 {
     setBackground(QPixmap(QStringLiteral(":/pictures/puzzle.bmp")));
 
-    for (int i = 0; i < PuzzleGame::Pieces; ++i)
+    // Named for a screen reader by where they are, counting from 1; a piece's name does not
+    // give away its place.
+    for (int i = 0; i < PuzzleGame::Pieces; ++i) {
         m_board.add(i, PlaceControl<DropImage>(this, {"image1", i, boardPlace(i)}));
+        m_board(i)->setAccessibleName(QStringLiteral("θέση %1").arg(i + 1));
+    }
     m_board.setBinder([this](DropImage *place, int i) {
         place->TakeDrops(PieceFormat(),
                          [this, i](const QByteArray &payload) { return dropPiece(i, payload); });
@@ -48,6 +52,7 @@ PuzzleWindow::PuzzleWindow(RandomSource &random, QWidget *parent)
     for (int k = 0; k < PuzzleGame::Pieces; ++k) {
         const TwipsRect place{TrayPlaces[k][0], TrayPlaces[k][1], PlaceTwips, PlaceTwips};
         m_pieces.add(k, PlaceControl<DragImage>(this, {"Image2", k, place}));
+        m_pieces(k)->setAccessibleName(QStringLiteral("κομμάτι %1").arg(k + 1));
     }
     m_pieces.setBinder([this](DragImage *piece, int k) {
         connect(piece, &DragImage::pressed, this, [this, k](QPoint pos) { pickUpPiece(k, pos); });
