@@ -1,11 +1,13 @@
 #include "games/differences/diffwindow.h"
 
 #include "ui/controlspec.h"
+#include "ui/crosshair.h"
 #include "ui/messageboxes.h"
 #include "ui/picturebox.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 
@@ -57,6 +59,8 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
         connect(box, &PictureBox::pressed, this, [this](QPointF twips) { clickPicture(twips); });
 
     addHtmlView({0, 4920, 9495, 1215});
+    m_crossHair = new CrossHair(this);
+    m_crossHair->setObjectName(QStringLiteral("crossHair"));
 
     for (int k = 0; k < 2; ++k) {
         m_headings[k] = PlaceControl<QLabel>(this, Headings[k]);
@@ -87,6 +91,9 @@ std::optional<DataProblem> DiffWindow::load()
         return left.problem;
     m_rightPicture->setPicture(right.pixmap);
     m_leftPicture->setPicture(left.pixmap);
+    m_aim = QPoint(m_rightPicture->width() / 2, m_rightPicture->height() / 2);
+    m_crossHair->setCentre(m_rightPicture->pos() + m_aim);
+    m_crossHair->hide();
     m_differenceCount->setText(QString::number(pair.Count));
     m_foundCount->setText(QString::number(m_game.Found()));
     m_attemptsLeft->setText(QString::number(m_game.AttemptsLeft()));
@@ -98,6 +105,42 @@ void DiffWindow::unloaded()
     // The pictures and their marks go with the window; the next opening shows a new pair.
     m_leftPicture->setPicture(QPixmap());
     m_rightPicture->setPicture(QPixmap());
+}
+
+void DiffWindow::keyPressEvent(QKeyEvent *event)
+{
+    const int step = event->modifiers() & Qt::ShiftModifier ? 1 : 10;
+    QPoint aim = m_aim;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        aim.rx() -= step;
+        break;
+    case Qt::Key_Right:
+        aim.rx() += step;
+        break;
+    case Qt::Key_Up:
+        aim.ry() -= step;
+        break;
+    case Qt::Key_Down:
+        aim.ry() += step;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_crossHair->isVisible())
+            clickPicture(QPointF(m_aim) * TwipsPerPixel);
+        else
+            m_crossHair->show();
+        return;
+    default:
+        DesignWindow::keyPressEvent(event);
+        return;
+    }
+    const QSize box = m_rightPicture->size();
+    m_aim = QPoint(qBound(0, aim.x(), box.width() - 1), qBound(0, aim.y(), box.height() - 1));
+    m_crossHair->setCentre(m_rightPicture->pos() + m_aim);
+    m_crossHair->show();
+    m_crossHair->raise();
 }
 
 void DiffWindow::clickPicture(QPointF twips)

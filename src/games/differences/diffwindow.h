@@ -5,6 +5,7 @@
 
 #include <array>
 
+class CrossHair;
 class PictureBox;
 class QLabel;
 class RandomSource;
@@ -29,6 +30,9 @@ protected:
     // Reads the pairs afresh, draws one and shows its two pictures and counters.
     std::optional<DataProblem> load() override;
     void unloaded() override;
+    // The arrow keys move a cross-hair over the right picture, 10 pixels a step (1 with
+    // Shift); Enter or Space presses there.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // A press in either picture at (x, y) twips: marks what it found, shows the counters, and
@@ -43,6 +47,8 @@ private:
     QLabel *m_differenceCount = nullptr;
     QLabel *m_foundCount = nullptr;
     QLabel *m_attemptsLeft = nullptr;
+    CrossHair *m_crossHair = nullptr;
+    QPoint m_aim; // pixels of the pictures
 
     DiffGame m_game;
 };

@@ -9,6 +9,8 @@
 #include "ui/pictures.h"
 
 #include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QPixmap>
 
 namespace {
@@ -58,6 +60,20 @@ PuzzleWindow::PuzzleWindow(RandomSource &random, QWidget *parent)
         connect(piece, &DragImage::pressed, this, [this, k](QPoint pos) { pickUpPiece(k, pos); });
     });
 
+    // The keyboard's frames: around the chosen tray piece, and around the board place the
+    // held piece would go to.
+    for (QFrame **frame : {&m_pieceFrame, &m_placeFrame}) {
+        *frame = new QFrame(this);
+        (*frame)->setFrameStyle(QFrame::Box | QFrame::Plain);
+        (*frame)->setLineWidth(3);
+        (*frame)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        (*frame)->hide();
+    }
+    m_pieceFrame->setObjectName(QStringLiteral("pieceFrame"));
+    m_pieceFrame->setStyleSheet(QStringLiteral("color: #1e64c8;"));
+    m_placeFrame->setObjectName(QStringLiteral("placeFrame"));
+    m_placeFrame->setStyleSheet(QStringLiteral("color: #e0531f;"));
+
     addHtmlView({120, 5640, 9375, 1095});
 }
 
@@ -94,6 +110,11 @@ void PuzzleWindow::unloaded()
 void PuzzleWindow::clearControls()
 {
     m_winPending = false;
+    m_chosenPiece = -1;
+    m_heldPiece = -1;
+    m_chosenPlace = 0;
+    m_pieceFrame->hide();
+    m_placeFrame->hide();
     for (int i = 0; i < PuzzleGame::Pieces; ++i) {
         m_pieces(i)->clear();
         m_pieces(i)->setProperty("Tag", QString());
@@ -134,7 +155,12 @@ void PuzzleWindow::pickUpPiece(int k, QPoint pos)
 bool PuzzleWindow::dropPiece(int i, const QByteArray &payload)
 {
     const int k = pieceOf(payload);
-    const PuzzleGame::Drop drop = k < 0 ? PuzzleGame::Drop::Refused : m_game.DropPiece(i, k);
+    return k >= 0 && placePiece(i, k);
+}
+
+bool PuzzleWindow::placePiece(int i, int k)
+{
+    const PuzzleGame::Drop drop = m_game.DropPiece(i, k);
     if (drop == PuzzleGame::Drop::Refused)
         return false;
     m_board(i)->setPixmap(m_pieces(k)->pixmap());
@@ -150,6 +176,109 @@ bool PuzzleWindow::dropPiece(int i, const QByteArray &payload)
             win();
     }
     return true;
+}
+
+bool PuzzleWindow::event(QEvent *event)
+{
+    // Tab walks the tray pieces, not a focus chain: the window has no focusable control.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(static_cast<QKeyEvent *>(event));
+            return true;
+        }
+    }
+    return DesignWindow::event(event);
+}
+
+void PuzzleWindow::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (m_heldPiece < 0) {
+        int step = 0;
+        if (key == Qt::Key_Tab || key == Qt::Key_Right || key == Qt::Key_Down)
+            step = 1;
+        else if (key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Up)
+            step = -1;
+        if (step != 0)
+            choosePiece(step);
+        else if (press && m_chosenPiece >= 0 && m_pieces(m_chosenPiece)->isVisible())
+            holdPiece();
+        else
+            DesignWindow::keyPressEvent(event);
+        return;
+    }
+    const int row = PuzzleGame::CellRow(m_chosenPlace);
+    const int column = PuzzleGame::CellColumn(m_chosenPlace);
+    const int last = PuzzleGame::Columns - 1;
+    switch (key) {
+    case Qt::Key_Left:
+        choosePlace(m_chosenPlace - (column > 0 ? 1 : 0));
+        break;
+    case Qt::Key_Right:
+        choosePlace(m_chosenPlace + (column < last ? 1 : 0));
+        break;
+    case Qt::Key_Up:
+        choosePlace(m_chosenPlace - (row > 0 ? PuzzleGame::Columns : 0));
+        break;
+    case Qt::Key_Down:
+        choosePlace(m_chosenPlace + (row < PuzzleGame::Rows - 1 ? PuzzleGame::Columns : 0));
+        break;
+    case Qt::Key_Escape:
+        releasePiece();
+        break; // back to the tray, the window stays
+    default:
+        if (press) {
+            const int k = m_heldPiece;
+            releasePiece();
+            if (placePiece(m_chosenPlace, k) && isVisible())
+                choosePiece(1);
+        }
+        break;
+    }
+}
+
+void PuzzleWindow::choosePiece(int step)
+{
+    // The next piece still in the tray, in tray order, round the tray; the first step from
+    // none goes to place 0 forwards and to place 15 backwards.
+    int k = m_chosenPiece >= 0 ? m_chosenPiece : (step > 0 ? -1 : 0);
+    for (int n = 0; n < PuzzleGame::Pieces; ++n) {
+        k = (k + step + PuzzleGame::Pieces) % PuzzleGame::Pieces;
+        if (m_pieces(k)->isVisible()) {
+            m_chosenPiece = k;
+            frame(m_pieceFrame, m_pieces(k));
+            return;
+        }
+    }
+    m_pieceFrame->hide();
+}
+
+void PuzzleWindow::holdPiece()
+{
+    m_heldPiece = m_chosenPiece;
+    m_game.PickUpPiece(m_heldPiece);
+    choosePlace(m_chosenPlace);
+}
+
+void PuzzleWindow::choosePlace(int i)
+{
+    m_chosenPlace = i;
+    frame(m_placeFrame, m_board(i));
+}
+
+void PuzzleWindow::releasePiece()
+{
+    m_heldPiece = -1;
+    m_placeFrame->hide();
+}
+
+void PuzzleWindow::frame(QFrame *frame, QWidget *control)
+{
+    frame->setGeometry(control->geometry().adjusted(-2, -2, 2, 2));
+    frame->show();
+    frame->raise();
 }
 
 void PuzzleWindow::win()

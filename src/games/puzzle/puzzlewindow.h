@@ -5,6 +5,7 @@
 #include "ui/designwindow.h"
 
 class DragImage;
+class QFrame;
 class DropImage;
 class RandomSource;
 
@@ -32,12 +33,24 @@ protected:
     // Reads the picture list, chooses and cuts a picture, deals it to the tray.
     std::optional<DataProblem> load() override;
     void unloaded() override;
+    // The keyboard: Tab or the arrows choose a tray piece, Enter or Space picks it up, the
+    // arrows choose a board place, Enter or Space drops it there as a drag would, and Escape
+    // puts it back.
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // A mouse button went down on the piece at tray place k, at pos.
     void pickUpPiece(int k, QPoint pos);
     // A piece was dropped on board place i; whether it was taken. The last piece wins.
     bool dropPiece(int i, const QByteArray &payload);
+    // Puts the piece of tray place k on board place i if it belongs there; whether it did.
+    bool placePiece(int i, int k);
+    void choosePiece(int step);
+    void holdPiece();
+    void choosePlace(int i);
+    void releasePiece();
+    static void frame(QFrame *frame, QWidget *control);
     // Shows the win over the whole picture, then closes the window.
     void win();
     QByteArray piecePayload(int k) const;
@@ -52,4 +65,9 @@ private:
     quint64 m_opening = 0;
     bool m_dragging = false;   // a piece's drag is running
     bool m_winPending = false; // the last piece was placed during that drag
+    QFrame *m_pieceFrame = nullptr;
+    QFrame *m_placeFrame = nullptr;
+    int m_chosenPiece = -1; // tray place the keyboard is on
+    int m_heldPiece = -1;   // tray place of the piece the keyboard holds
+    int m_chosenPlace = 0;  // board place the held piece would go to
 };

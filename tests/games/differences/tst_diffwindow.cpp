@@ -111,6 +111,33 @@ private slots:
         QCOMPARE(random.draws(), 2);
     }
 
+    // The keyboard alone: the cross-hair starts in the middle of the right picture and moves
+    // 10 pixels a step, 1 with Shift; Enter presses where it is.
+    void aDifferenceFoundByKeysAlone()
+    {
+        writePairs(PairLine);
+        ScriptedRandom random({0.0f});
+        DiffWindow w(random);
+        QStringList seen;
+        QVERIFY(RunModal(w, [&] {
+            QWidget *aim = Control(&w, "crossHair");
+            const QPoint right = box(w, "image1")->pos();
+            for (int k = 0; k < 5; ++k) {
+                PressAt(&w, Qt::Key_Left);
+                PressAt(&w, Qt::Key_Up);
+            }
+            QCOMPARE(aim->geometry().center(), right + First);
+            QTest::keyClick(w.windowHandle(), Qt::Key_Right, Qt::ShiftModifier);
+            QCOMPARE(aim->geometry().center(), right + First + QPoint(1, 0));
+            PressAt(&w, Qt::Key_Return);
+            seen << label(w, "Label2", 1) << label(w, "Label2", 2)
+                 << QString::number(marked(w, "Picture1", First) && marked(w, "image1", First));
+            PressAt(&w, Qt::Key_Space); // the same place again: found already, a miss
+            seen << label(w, "Label2", 1) << label(w, "Label2", 2);
+        }));
+        QCOMPARE(seen, (QStringList{"1", "3", "1", "1", "2"}));
+    }
+
     void countZeroWithOneAttemptWinsThenLosesThenCloses()
     {
         writePairs(QStringLiteral("r.bmp|l.bmp|0|0|0|0|0|0|0|0|0|0|0|1"));

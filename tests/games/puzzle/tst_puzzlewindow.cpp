@@ -182,6 +182,40 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
     }
 
+    // The keyboard alone: Tab chooses tray piece 0 (cell 14), Enter picks it up, the arrows take
+    // it to board place 13 where a drop changes nothing, then to 14 where it is placed; Escape
+    // puts a held piece back.
+    void aWrongDropAndAPiecePlacedByKeysAlone()
+    {
+        writeKit({280, 280});
+        ScriptedRandom random(TieDeal);
+        PuzzleWindow w(random);
+        QStringList seen;
+        QVERIFY(RunModal(w, [&] {
+            PressAt(&w, Qt::Key_Tab);
+            QCOMPARE(Control(&w, "pieceFrame")->geometry().center(),
+                     piece(&w, 0)->geometry().center());
+            PressAt(&w, Qt::Key_Return);
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+                PressAt(&w, key);
+            QCOMPARE(Control(&w, "placeFrame")->geometry().center(),
+                     place(&w, 13)->geometry().center());
+            PressAt(&w, Qt::Key_Space); // the wrong place: back to the tray
+            seen << board(&w, 13) << QString::number(piece(&w, 0)->isVisible());
+            PressAt(&w, Qt::Key_Space);  // picked up again
+            PressAt(&w, Qt::Key_Escape); // and put back: the window stays
+            QVERIFY(w.isVisible());
+            PressAt(&w, Qt::Key_Enter);
+            PressAt(&w, Qt::Key_Right); // from place 13, where the last drop was chosen
+            PressAt(&w, Qt::Key_Enter);
+            seen << board(&w, 14) << QString::number(piece(&w, 0)->isVisible());
+            // The keyboard moves on to the next piece still in the tray.
+            seen << QString::number(Control(&w, "pieceFrame")->geometry().center() ==
+                                    piece(&w, 1)->geometry().center());
+        }));
+        QCOMPARE(seen, (QStringList{"empty", "1", "14", "0", "1"}));
+    }
+
     // Every piece dropped on its place, the tray emptied from its end: the message comes once,
     // with the sixteenth, over the whole picture at the board's size, and the window closes.
     void sixteenthPlacementWinsAndCloses_data()
