@@ -101,6 +101,8 @@ void DesignWindow::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
     if (!m_background.isNull()) {
         QPainter painter(this);
+        // On a high-density screen the picture is scaled up: smoothly, not in blocks.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(0, 0, m_background);
     }
 }

@@ -32,6 +32,7 @@ void PictureBox::drawCircle(double x, double y, double radius, const QColor &col
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!m_picture.isNull())
         painter.drawPixmap(0, 0, m_picture);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -87,17 +87,50 @@ static void shootGame(SelectGameWindow *selection, int number)
     OpenGame(selection, number, [](DesignWindow *game) { Save(game, game->objectName()); });
 }
 
+// The main window and every game window as it opens, at the scale factor the run was started
+// with: "main@2x.png", "kremala@2x.png", ...
+static int shootWindowsAtScale()
+{
+    const QString scale = QStringLiteral("@%1x").arg(
+        qgetenv("QT_SCALE_FACTOR").isEmpty() ? QStringLiteral("1")
+                                             : QString::fromLatin1(qgetenv("QT_SCALE_FACTOR")));
+    MainWindow main(SharedRandom());
+    main.resize(1024, 768);
+    main.show();
+    WaitForPage(main.htmlView());
+    Save(&main, QStringLiteral("main") + scale);
+    bool timedOut = false;
+    WhenReady([&] { return main.selectionWindow() && IsActiveModal(main.selectionWindow()); },
+              [&] {
+                  SelectGameWindow *selection = main.selectionWindow();
+                  for (const GameRow &game : GameTable())
+                      OpenGame(selection, game.button, [&](DesignWindow *window) {
+                          Save(window, window->objectName() + scale);
+                      });
+                  selection->close();
+              },
+              &timedOut);
+    Control<QPushButton>(&main, QStringLiteral("Command1"), 3)->click();
+    if (timedOut)
+        Fail(QStringLiteral("the game selection did not open"));
+    return g_failures == 0 ? 0 : 1;
+}
+
 int main(int argc, char *argv[])
 {
     HtmlView::PrepareProcess();
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: diatrofi_screens KIT_DIR OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: diatrofi_screens KIT_DIR OUTPUT_DIR [--windows]\n"
+                             "  --windows: only the main window and each game window as it\n"
+                             "  opens, named for the scale factor (QT_SCALE_FACTOR)\n");
         return 2;
     }
     SetKitFolder(QString::fromLocal8Bit(argv[1]));
     g_output = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(g_output);
+    if (argc > 3 && QByteArray(argv[3]) == "--windows")
+        return shootWindowsAtScale();
 
     MainWindow main(SharedRandom());
     main.resize(1280, 1024);
