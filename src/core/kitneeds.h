@@ -22,6 +22,8 @@ struct KitPicture
 struct KitNeeds
 {
     QList<DataProblem> problems;
+    // What works but is worth a look: the game plays, perhaps not as meant.
+    QList<DataProblem> warnings;
     QList<KitPicture> pictures;
 };
 

@@ -30,6 +30,8 @@ for f in startup.html start0.html style.css files/limata.txt files/gnosis.txt fi
   [ -f "$kit/$f" ] || fail "the kit lacks $f"
 done
 [ "$(readlink "$root/usr/bin/diatrofi")" = /opt/diatrofi/diatrofi ] || fail "launcher link"
+[ "$(readlink "$root/usr/bin/diatrofi-check")" = /opt/diatrofi/diatrofi-check ] || fail "checker link"
+"$kit/diatrofi-check" >"$work/check.log" || { cat "$work/check.log"; fail "the checker finds the unpacked kit unclean"; }
 desktop="$root/usr/share/applications/org.diatrofi.Diatrofi.desktop"
 desktop-file-validate "$desktop" || fail "desktop entry"
 grep -qx "Name=Διατροφή" "$desktop" || fail "desktop entry name"

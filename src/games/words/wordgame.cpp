@@ -175,9 +175,9 @@ KitNeeds WordGame::CheckKit()
     for (qsizetype k = 0; k < records.entries.size(); ++k) {
         const QString &word = records.entries[k];
         if (!std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
-            needs.problems.append(
+            needs.warnings.append(
                 DataProblem{FileName(), records.lineNumbers[k],
-                            QStringLiteral("προσοχή: η λέξη «%1» έχει χαρακτήρες που δεν είναι "
+                            QStringLiteral("η λέξη «%1» έχει χαρακτήρες που δεν είναι "
                                            "γράμματα (κενό, σημείο στίξης), δύσκολους να τους "
                                            "βρει ένα παιδί στο ταμπλό.")
                                 .arg(word)});
@@ -196,9 +196,9 @@ KitNeeds WordGame::CheckKit()
     }
     for (qsizetype k = 0; k < records.entries.size(); ++k)
         if (unplaced[k] > 0)
-            needs.problems.append(
+            needs.warnings.append(
                 DataProblem{FileName(), records.lineNumbers[k],
-                            QStringLiteral("προσοχή: η λέξη «%1» δεν χώρεσε στο ταμπλό σε %2 από "
+                            QStringLiteral("η λέξη «%1» δεν χώρεσε στο ταμπλό σε %2 από "
                                            "τα %3 παιχνίδια που δοκιμάστηκαν· βάλτε τις μεγάλες "
                                            "λέξεις πρώτες στο αρχείο.")
                                 .arg(records.entries[k])

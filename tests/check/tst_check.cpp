@@ -1,0 +1,129 @@
+#include "shell/pages.h"
+#include "testkit.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTest>
+
+// diatrofi-check as whoever prepares content runs it: on the shipped kit, on a kit broken in
+// every way a teacher might break it, and on a folder that is no kit.
+class TestCheck : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int exitCode = -1;
+        QStringList out;
+        QString err;
+    };
+
+    static Run check(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral(DIATROFI_CHECK), arguments);
+        Run run;
+        if (!process.waitForFinished(30000))
+            return run;
+        run.exitCode = process.exitCode();
+        run.out = QString::fromUtf8(process.readAllStandardOutput())
+                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    static bool picture(const TestKit &kit, const QString &name, QSize size,
+                        QRgb colour = 0xff80c080)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(kit.filePath(QStringLiteral("files/") + name), "BMP");
+    }
+
+private slots:
+    void theShippedKitIsClean()
+    {
+        const Run run = check({QStringLiteral(DIATROFI_KIT_DIR)});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.size(), 1);
+        QVERIFY2(run.out[0].startsWith(QStringLiteral("Κανένα πρόβλημα")), qPrintable(run.out[0]));
+    }
+
+    void everyProblemOfABrokenKitOnALineOfItsOwn()
+    {
+        TestKit kit;
+        const auto page = [&](const QString &name, const QByteArray &body) {
+            return kit.writeBytes(name, "<html><head><meta charset=\"utf-8\"></head>\n" + body +
+                                            "\n</html>\n");
+        };
+        for (const QString &name : KitPages())
+            if (name != QLatin1String("about.html"))
+                QVERIFY(page(name, "<p>σελίδα</p>"));
+        QVERIFY(kit.writeBytes(QStringLiteral("style.css"),
+                               "body { background: url(files/bg.bmp); }\n"));
+        QVERIFY(page(QStringLiteral("startup.html"),
+                     "<link rel=\"stylesheet\" href=\"style.css\">\n"
+                     "<img src=\"files\">\n"
+                     "<a href=\"../../etc/passwd\">x</a> <a href='http://example.org/'>y</a>\n"
+                     "<img src=\"files/a.bmp#top\"> <a href=\"#top\">z</a>"));
+        const auto greek = [&](const QString &name, const QString &text) {
+            return kit.writeGreek(QStringLiteral("files/") + name, text);
+        };
+        QVERIFY(greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο=τόνος\r\n"));
+        QVERIFY(greek("gnosis.txt", "Ερώτηση;|α|β|γ|1\r\nΕρώτηση;|α|β|γ|4\r\n"));
+        QVERIFY(greek("lexis.txt", "ΜΗΛΟ\r\n\r\nΑΒΓΔΕΖΗΘΙΚ\r\nΨΩ ΜΙ\r\n"));
+        QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n"));
+        QVERIFY(greek("diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"));
+        for (int n = 1; n <= 6; ++n)
+            QVERIFY(picture(kit, QStringLiteral("kr%1.bmp").arg(n),
+                            n == 2 ? QSize(100, 100) : QSize(640, 480)));
+        QVERIFY(kit.makePipe(QStringLiteral("files/kr7.bmp")));
+        QVERIFY(picture(kit, QStringLiteral("a.bmp"), {280, 280}));
+        QVERIFY(picture(kit, QStringLiteral("bg.bmp"), {8, 8}));
+        QVERIFY(picture(kit, QStringLiteral("r.bmp"), {300, 300}));
+        QVERIFY(picture(kit, QStringLiteral("l.bmp"), {300, 300}));
+
+        const Run run = check({kit.path()});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            run.out,
+            (QStringList{
+                "startup.html:3: ο σύνδεσμος «files» οδηγεί σε φάκελο, όχι σε αρχείο.",
+                "startup.html:4: ο σύνδεσμος «../../etc/passwd» οδηγεί έξω από τον φάκελο του "
+                "προγράμματος.",
+                "startup.html:4: ο σύνδεσμος «http://example.org/» οδηγεί έξω από τον φάκελο του "
+                "προγράμματος.",
+                "about.html: η σελίδα δεν βρέθηκε.",
+                "files/limata.txt:2: λείπει το «=» ανάμεσα στη λέξη και τη βοήθεια.",
+                "files/limata.txt:3: η λέξη «Μήλο» έχει χαρακτήρες εκτός από κεφαλαία ελληνικά "
+                "γράμματα χωρίς τόνο, οπότε δεν θα μπορούσε να βρεθεί.",
+                "files/kr2.bmp: η εικόνα είναι 100 × 100 αντί για 640 × 480.",
+                "files/kr7.bmp: δεν είναι κανονικό αρχείο αλλά ειδικό αρχείο του συστήματος "
+                "(σωλήνωση ή συσκευή).",
+                "files/gnosis.txt:2: η σωστή απάντηση «4» δεν είναι 1, 2 ή 3, οπότε η ερώτηση δεν "
+                "θα απαντιόταν ποτέ σωστά και παραλείπεται.",
+                "files/lexis.txt:2: κενή γραμμή: μια κενή λέξη δεν θα βρισκόταν ποτέ.",
+                "files/lexis.txt:3: η λέξη «ΑΒΓΔΕΖΗΘΙΚ» έχει 10 γράμματα· στο ταμπλό χωράνε ως 9.",
+                "files\\missing.bmp: η εικόνα δεν βρέθηκε.",
+                "files/diff.txt:1: οι εικόνες δεν διαφέρουν κοντά στη διαφορά 1 (50, 50).",
+                "files/lexis.txt:4: προειδοποίηση: η λέξη «ΨΩ ΜΙ» έχει χαρακτήρες που δεν είναι "
+                "γράμματα (κενό, σημείο στίξης), δύσκολους να τους βρει ένα παιδί στο ταμπλό.",
+                "13 προβλήματα και 1 προειδοποίηση στον φάκελο «" + kit.path() + "».",
+            }));
+    }
+
+    void aFolderThatIsNoKitAndHelp()
+    {
+        const Run run = check({QStringLiteral("/proc/self")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.err.contains(QStringLiteral("δεν είναι φάκελος του προγράμματος")));
+        const Run help = check({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.first().startsWith(QStringLiteral("Χρήση: diatrofi-check")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCheck)
+#include "tst_check.moc"

@@ -1,0 +1,170 @@
+#include "kitcheck.h"
+
+#include "core/datafile.h"
+#include "core/kitneeds.h"
+#include "core/modules.h"
+#include "games/differences/diffgame.h"
+#include "games/differences/paircomparison.h"
+#include "games/hangman/hangmangame.h"
+#include "games/puzzle/puzzlegame.h"
+#include "games/quiz/quizgame.h"
+#include "games/words/wordgame.h"
+#include "pagelinks.h"
+#include "shell/pages.h"
+#include "ui/pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+// What each game reads from the kit, as its model tells it.
+using CheckGame = KitNeeds (*)();
+const CheckGame Games[] = {HangmanGame::CheckKit, QuizGame::CheckKit, WordGame::CheckKit,
+                           PuzzleGame::CheckKit, DiffGame::CheckKit};
+
+class Checker
+{
+public:
+    KitReport report;
+
+    void page(const QString &name)
+    {
+        if (!QFileInfo(AppPath(name)).isFile()) {
+            problem({name, 0, QStringLiteral("η σελίδα δεν βρέθηκε.")});
+            return;
+        }
+        links(name);
+    }
+
+    void picture(const KitPicture &picture)
+    {
+        const PictureImage loaded = LoadImage(picture.file);
+        if (!loaded.ok()) {
+            problem(*loaded.problem);
+            return;
+        }
+        const QSize size = loaded.image.size();
+        if (!picture.designSize.isValid() || size == picture.designSize)
+            return;
+        const DataProblem other{picture.file, 0,
+                                QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(picture.designSize.width())
+                                    .arg(picture.designSize.height())};
+        if (picture.otherSizeWarns)
+            report.warnings.append(other);
+        else
+            problem(other);
+    }
+
+    // Each usable pair of spot the difference: its pictures differ at the places its line
+    // lists and nowhere else. A picture that cannot be read was reported with the pictures.
+    void differencePairs()
+    {
+        const Records<DiffRecord> records = LoadDiffRecords();
+        for (qsizetype k = 0; k < records.entries.size(); ++k) {
+            const DiffRecord &pair = records.entries[k];
+            const PictureImage right = LoadImage(DiffGame::PictureFile(pair.RightPicture));
+            const PictureImage left = LoadImage(DiffGame::PictureFile(pair.LeftPicture));
+            if (!right.ok() || !left.ok())
+                continue;
+            QList<QPoint> places;
+            for (int i = 0; i < pair.Count; ++i)
+                places.append(QPoint(pair.DiffX[i], pair.DiffY[i]));
+            const PairComparison comparison = ComparePair(right.image, left.image, places);
+            const auto pairProblem = [&](const QString &what) {
+                problem({DiffGame::FileName(), records.lineNumbers[k], what});
+            };
+            if (!comparison.sameSize)
+                pairProblem(
+                    QStringLiteral("οι δύο εικόνες του ζεύγους δεν έχουν το ίδιο μέγεθος."));
+            for (int i : comparison.unchanged)
+                pairProblem(
+                    QStringLiteral("οι εικόνες δεν διαφέρουν κοντά στη διαφορά %1 (%2, %3).")
+                        .arg(i + 1)
+                        .arg(places[i].x())
+                        .arg(places[i].y()));
+            if (comparison.strayPixels > 0)
+                pairProblem(QStringLiteral("οι εικόνες διαφέρουν και μακριά από κάθε διαφορά της "
+                                           "γραμμής, σε %1 σημεία, πρώτο το (%2, %3).")
+                                .arg(comparison.strayPixels)
+                                .arg(comparison.firstStray.x())
+                                .arg(comparison.firstStray.y()));
+        }
+    }
+
+    void problem(const DataProblem &p) { report.problems.append(p); }
+
+private:
+    // The links of a page or stylesheet; a stylesheet of the kit is checked once, after the
+    // first page that uses it.
+    void links(const QString &name)
+    {
+        const FileBytes file = ReadKitFile(name, MaxDataFileBytes, KitFileKind::DataFile);
+        if (!file.ok()) {
+            problem(*file.problem);
+            return;
+        }
+        const QString folder =
+            QFileInfo(name).path() == QLatin1String(".") ? QString() : QFileInfo(name).path();
+        const QString root = NativePath(AppFolder());
+        for (const PageLink &link : LinksOf(QString::fromUtf8(file.bytes))) {
+            const auto linkProblem = [&](const QString &what) {
+                problem({name, link.line, what.arg(link.target)});
+            };
+            switch (ResolveLink(root, folder, link.target)) {
+            case LinkKind::Inside: {
+                const QString target = QDir::cleanPath(
+                    (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + link.target);
+                if (target.endsWith(QLatin1String(".css"), Qt::CaseInsensitive) &&
+                    !m_stylesheets.contains(target)) {
+                    m_stylesheets.insert(target);
+                    links(target);
+                }
+                break;
+            }
+            case LinkKind::Missing:
+                linkProblem(QStringLiteral("ο σύνδεσμος «%1» δεν οδηγεί σε αρχείο του φακέλου."));
+                break;
+            case LinkKind::Folder:
+                linkProblem(QStringLiteral("ο σύνδεσμος «%1» οδηγεί σε φάκελο, όχι σε αρχείο."));
+                break;
+            case LinkKind::Outside:
+                linkProblem(QStringLiteral("ο σύνδεσμος «%1» οδηγεί έξω από τον φάκελο του "
+                                           "προγράμματος."));
+                break;
+            }
+        }
+    }
+
+    QSet<QString> m_stylesheets;
+};
+
+} // namespace
+
+KitReport CheckKit()
+{
+    Checker checker;
+    for (const QString &page : KitPages())
+        checker.page(page);
+    for (CheckGame check : Games) {
+        const KitNeeds needs = check();
+        for (const DataProblem &problem : needs.problems)
+            checker.problem(problem);
+        checker.report.warnings += needs.warnings;
+        for (const KitPicture &picture : needs.pictures)
+            checker.picture(picture);
+    }
+    checker.differencePairs();
+    return checker.report;
+}
+
+QString ReportLine(const DataProblem &problem)
+{
+    if (problem.line > 0)
+        return QStringLiteral("%1:%2: %3").arg(problem.file).arg(problem.line).arg(problem.what);
+    return QStringLiteral("%1: %2").arg(problem.file, problem.what);
+}

@@ -1,0 +1,84 @@
+// diatrofi-check [ΦΑΚΕΛΟΣ]: every problem of a kit's content at once, for whoever prepares it.
+
+#include "core/modules.h"
+#include "kitcheck.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+const char *const Help =
+    "Χρήση: diatrofi-check [ΦΑΚΕΛΟΣ]\n"
+    "\n"
+    "Ελέγχει τα αρχεία του προγράμματος Διατροφή στον ΦΑΚΕΛΟ (αν δεν δοθεί, στον φάκελο\n"
+    "όπου βρίσκεται το ίδιο): τις σελίδες και τους συνδέσμους τους, τα αρχεία δεδομένων\n"
+    "των παιχνιδιών στον φάκελο files και τις εικόνες τους. Τα διαβάζει όπως ακριβώς τα\n"
+    "διαβάζει το πρόγραμμα και γράφει κάθε πρόβλημα σε μία γραμμή:\n"
+    "\n"
+    "    αρχείο:γραμμή: τι δεν πάει καλά\n"
+    "\n"
+    "και στο τέλος μια γραμμή με το σύνολο. Οι προειδοποιήσεις δεν εμποδίζουν το παιχνίδι,\n"
+    "αξίζει όμως να τις δείτε.\n"
+    "\n"
+    "Κωδικός εξόδου: 0 όταν όλα είναι σωστά, 1 όταν υπάρχουν προβλήματα,\n"
+    "2 όταν ο φάκελος δεν είναι φάκελος του προγράμματος.\n";
+
+void print(FILE *to, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), to);
+    std::fputc('\n', to);
+}
+
+QString count(qsizetype n, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        std::fputs(Help, stdout);
+        return 0;
+    }
+    if (arguments.size() > 1 ||
+        (!arguments.isEmpty() && arguments[0].startsWith(QLatin1Char('-')))) {
+        std::fputs(Help, stderr);
+        return 2;
+    }
+    const QString folder = arguments.isEmpty() ? QCoreApplication::applicationDirPath()
+                                               : QFileInfo(arguments[0]).absoluteFilePath();
+    const QDir kit(folder);
+    if (!kit.exists() ||
+        (!kit.exists(QStringLiteral("startup.html")) && !kit.exists(QStringLiteral("files")))) {
+        print(stderr, QStringLiteral("Ο φάκελος «%1» δεν είναι φάκελος του προγράμματος Διατροφή: "
+                                     "δεν έχει ούτε startup.html ούτε φάκελο files.")
+                          .arg(QDir::toNativeSeparators(folder)));
+        return 2;
+    }
+    SetKitFolder(folder);
+
+    const KitReport report = CheckKit();
+    for (const DataProblem &problem : report.problems)
+        print(stdout, ReportLine(problem));
+    for (DataProblem warning : report.warnings) {
+        warning.what = QStringLiteral("προειδοποίηση: ") + warning.what;
+        print(stdout, ReportLine(warning));
+    }
+    const QString where = QDir::toNativeSeparators(folder);
+    if (report.problems.isEmpty() && report.warnings.isEmpty())
+        print(stdout, QStringLiteral("Κανένα πρόβλημα στον φάκελο «%1».").arg(where));
+    else
+        print(stdout,
+              QStringLiteral("%1 και %2 στον φάκελο «%3».")
+                  .arg(count(report.problems.size(), "πρόβλημα", "προβλήματα"),
+                       count(report.warnings.size(), "προειδοποίηση", "προειδοποιήσεις"), where));
+    return report.problems.isEmpty() ? 0 : 1;
+}
