@@ -81,12 +81,34 @@ FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind 
     return result;
 }
 
+bool LooksLikeUtf16(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    // Without a byte-order mark: Greek or Latin text in UTF-16 has a high byte of 0x00 or 0x03
+    // (the Greek block) in nearly every other place; neither byte occurs in a text in the
+    // Greek code page or UTF-8.
+    if (bytes.size() < 4)
+        return false;
+    qsizetype high[2] = {0, 0};
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0' || bytes[i] == '\x03')
+            ++high[i % 2];
+    return qMax(high[0], high[1]) * 8 >= bytes.size() * 3;
+}
+
 TextLines ReadTextLines(const QString &relativeName, int maxLines)
 {
     TextLines result;
     const FileBytes file = ReadKitFile(relativeName, MaxDataFileBytes, KitFileKind::DataFile);
     if (!file.ok()) {
         result.problem = file.problem;
+        return result;
+    }
+    if (LooksLikeUtf16(file.bytes)) {
+        result.problem = DataProblem{relativeName, 0,
+                                     QStringLiteral("το αρχείο είναι γραμμένο σε UTF-16· "
+                                                    "αποθηκεύστε το ως UTF-8 ή Windows-1253.")};
         return result;
     }
     result.lines = DecodeTextLines(file.bytes, maxLines);

@@ -38,6 +38,10 @@ enum class KitFileKind { DataFile, Picture };
 // relativeName, at once and without blocking. kind only words the messages.
 FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind);
 
+// Whether bytes are text in UTF-16 (with or without a byte-order mark), which the program does
+// not read: a file saved so by an editor is named as such rather than read as nonsense.
+bool LooksLikeUtf16(const QByteArray &bytes);
+
 // Reads the lines of AppFolder + relativeName ("files/limata.txt") through ReadKitFile. maxLines <
 // 0 reads every line.
 TextLines ReadTextLines(const QString &relativeName, int maxLines = -1);

@@ -135,6 +135,41 @@ private slots:
         QVERIFY(file.problem->message().contains(QStringLiteral("«files/limata.txt»")));
     }
 
+    // An editor's "Unicode" is UTF-16: the file is named as such, not read as lines of nonsense.
+    void utf16IsNamedAsSuch_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf16");
+        const QString text = QStringLiteral("ΜΗΛΟ=Φρούτο\r\nΨΩΜΙ=Αλεύρι\r\n");
+        QByteArray littleEndian(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        QByteArray bigEndian = littleEndian;
+        for (qsizetype i = 0; i + 1 < bigEndian.size(); i += 2)
+            std::swap(bigEndian[i], bigEndian[i + 1]);
+        QTest::newRow("little-endian with mark") << QByteArray("\xFF\xFE") + littleEndian << true;
+        QTest::newRow("big-endian without mark") << bigEndian << true;
+        QTest::newRow("Latin text without mark") << QByteArray("A\0B\0=\0x\0\r\0\n\0", 12) << true;
+        QTest::newRow("windows-1253") << greek1253(text) << false;
+        QTest::newRow("UTF-8") << text.toUtf8() << false;
+    }
+    void utf16IsNamedAsSuch()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf16);
+        QTemporaryDir kit;
+        QDir(kit.path()).mkpath(QStringLiteral("files"));
+        QFile file(kit.path() + QStringLiteral("/files/gnosis.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        SetKitFolder(kit.path());
+        const TextLines read = ReadTextLines(QStringLiteral("files/gnosis.txt"));
+        SetKitFolder(QString());
+        QCOMPARE(!read.ok(), utf16);
+        if (utf16)
+            QVERIFY(read.problem->what.contains(QStringLiteral("UTF-16")));
+        else
+            QCOMPARE(read.lines.size(), 2);
+    }
+
     void problemMessageNamesTheLine()
     {
         const DataProblem problem{QStringLiteral("files/gnosis.txt"), 4,
