@@ -4,11 +4,14 @@
 #include "ui/twips.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace {
@@ -47,10 +50,36 @@ bool &renderingEnabled()
 }
 
 // One profile for every view, off the record: the program writes nothing to disk.
+// Every request of a page, its scripts and pictures included, stays inside the kit.
+class KitOnlyRequests final : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (!HtmlView::IsInsideKit(info.requestUrl()))
+            info.block(true);
+    }
+};
+
+// A page goes nowhere but to another file of the kit.
+class KitOnlyPage final : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        return HtmlView::IsInsideKit(url);
+    }
+};
+
 QWebEngineProfile *sharedProfile()
 {
     static QWebEngineProfile *profile = [] {
         auto *p = new QWebEngineProfile(); // no storage name: kept in memory only
+        p->setUrlRequestInterceptor(new KitOnlyRequests(p));
         p->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         p->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -107,7 +136,7 @@ bool HtmlView::RenderingEnabled()
 void HtmlView::createEngineView()
 {
     m_view = new QWebEngineView(this);
-    auto *page = new QWebEnginePage(sharedProfile(), m_view);
+    auto *page = new KitOnlyPage(sharedProfile(), m_view);
     m_view->setPage(page);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     layout()->addWidget(m_view);
@@ -122,6 +151,26 @@ void HtmlView::createEngineView()
     });
     applyFocusPolicy();
     m_view->show();
+}
+
+bool HtmlView::IsInsideKit(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("data") || url == QUrl(QStringLiteral("about:blank")))
+        return true;
+    if (!url.isLocalFile())
+        return false;
+    const QFileInfo target(url.toLocalFile());
+    if (target.isDir())
+        return false; // no folder listings
+    const QString rootPath = NativePath(AppFolder());
+    const QString root = QFileInfo(rootPath).canonicalFilePath();
+    // A missing page has no canonical path: its written one must lie inside all the same.
+    const QString path =
+        target.exists() ? target.canonicalFilePath() : QDir::cleanPath(target.absoluteFilePath());
+    const auto inside = [&](const QString &folder) {
+        return !folder.isEmpty() && path.startsWith(QDir::cleanPath(folder) + QLatin1Char('/'));
+    };
+    return inside(root) || (!target.exists() && inside(rootPath));
 }
 
 void HtmlView::setTakesFocus(bool takes)

@@ -48,6 +48,11 @@ public:
     // Settings already in the environment are kept.
     static void PrepareProcess();
 
+    // Whether the engine may load url: a file of the kit (AppFolder), not a folder of it, or
+    // data the page holds itself. Nothing else is requested or navigated to, so a page's
+    // script cannot read a file outside the kit and a link cannot list a folder.
+    static bool IsInsideKit(const QUrl &url);
+
     static void SetRenderingEnabled(bool enabled);
     static bool RenderingEnabled();
 
