@@ -1,0 +1,126 @@
+#include "player.h"
+#include "scriptedmessageboxes.h"
+#include "scriptedrandom.h"
+#include "shell/gametable.h"
+#include "shell/selectgamewindow.h"
+#include "testkit.h"
+#include "ui/designwindow.h"
+#include "ui/htmlview.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Each game's data file, and for the games with pictures a usable file naming one picture.
+struct GameData
+{
+    int button;
+    QString file;
+    QString usable;  // a file that names `picture`; empty for the games without one
+    QString picture; // as the file names it, under files/
+};
+
+const GameData Games[] = {
+    {3, "files/gnosis.txt", {}, {}},
+    {4, "files/limata.txt", "ΜΗΛΟ=φρούτο\r\n", "kr3.bmp"},
+    {5, "files/lexis.txt", {}, {}},
+    {6, "files/puzzle.txt", "p.bmp\r\n", "p.bmp"},
+    {7, "files/diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n", "l.bmp"},
+};
+
+} // namespace
+
+// Every game opened from the selection window on a kit with each kind of broken file: a Greek
+// message names the file and says what is wrong, the game window does not open, and the
+// selection window takes input again.
+class TestBadKits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { HtmlView::SetRenderingEnabled(false); }
+
+    void eachGameRefusesABrokenFile_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        for (int g = 0; g < int(std::size(Games)); ++g) {
+            const QByteArray name = Games[g].file.toLatin1();
+            QTest::addRow("%s missing", name.constData()) << g << "missing"
+                                                          << "δεν βρέθηκε";
+            QTest::addRow("%s empty", name.constData()) << g << "empty"
+                                                        << "κενό";
+            QTest::addRow("%s a folder", name.constData()) << g << "folder"
+                                                           << "φάκελος";
+            QTest::addRow("%s a named pipe", name.constData()) << g << "pipe"
+                                                               << "ειδικό αρχείο";
+            QTest::addRow("%s in UTF-16", name.constData()) << g << "utf16"
+                                                            << "UTF-16";
+            if (!Games[g].picture.isEmpty())
+                QTest::addRow("%s, its picture cut short", name.constData()) << g << "picture"
+                                                                             << "κομμένη";
+        }
+    }
+    void eachGameRefusesABrokenFile()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        const GameData &data = Games[game];
+        TestKit kit;
+        QString named = data.file;
+        if (kind == QLatin1String("empty")) {
+            QVERIFY(kit.writeBytes(data.file, QByteArray()));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(kit.path()).mkpath(data.file));
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(kit.makePipe(data.file));
+        } else if (kind == QLatin1String("utf16")) {
+            const QString text = QStringLiteral("ΜΗΛΟ\r\n");
+            QVERIFY(kit.writeBytes(
+                data.file,
+                QByteArray("\xFF\xFE") +
+                    QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)));
+        } else if (kind == QLatin1String("picture")) {
+            QVERIFY(kit.writeGreek(data.file, data.usable));
+            QImage picture(300, 300, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            for (const QString &name :
+                 {QStringLiteral("kr1.bmp"), QStringLiteral("kr2.bmp"), QStringLiteral("r.bmp")})
+                QVERIFY(picture.save(kit.filePath(QStringLiteral("files/") + name), "BMP"));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "BMP");
+            QVERIFY(kit.writeBytes(QStringLiteral("files/") + data.picture,
+                                   bytes.left(bytes.size() / 2)));
+            named = (data.button == 4 ? QStringLiteral("files/") : QStringLiteral("files\\")) +
+                    data.picture;
+        }
+
+        ScriptedRandom random;
+        ScriptedMessageBoxes boxes;
+        SelectGameWindow selection(random);
+        selection.show();
+        QVERIFY(QTest::qWaitForWindowActive(&selection));
+        QTest::mouseClick(
+            Control<QPushButton>(&selection, QStringLiteral("Command%1").arg(data.button)),
+            Qt::LeftButton);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(QStringLiteral("«%1»").arg(named)) &&
+                     boxes.texts[0].contains(said),
+                 qPrintable(boxes.texts[0]));
+        QVERIFY(!selection.gameWindow(data.button)->isVisible());
+        QTRY_VERIFY(IsActiveModal(&selection) || selection.isActiveWindow());
+        QCOMPARE(random.draws(),
+                 0 + (kind == QLatin1String("picture") ? (data.button == 4 ? 0 : 1) : 0));
+    }
+};
+
+QTEST_MAIN(TestBadKits)
+#include "tst_badkits.moc"
