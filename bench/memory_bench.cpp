@@ -132,6 +132,8 @@ int main(int argc, char *argv[])
                       printMemory(qPrintable(QStringLiteral("after round %1").arg(round)));
                   }
                   selection->close();
+                  if (qEnvironmentVariableIsSet("DIATROFI_BENCH_HOLD"))
+                      settle(qEnvironmentVariableIntValue("DIATROFI_BENCH_HOLD") * 1000);
               });
     Control<QPushButton>(&main, QStringLiteral("Command1"), 3)->click();
     return 0;

@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 DesignWindow::DesignWindow(RandomSource &random, const QString &designName, const QString &caption,
                            double clientWidthTwips, double clientHeightTwips, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,12 +74,32 @@ void DesignWindow::done(int result)
         m_loaded = false;
         unloaded();
     }
+    m_background = QPixmap();
+#ifdef __GLIBC__
+    // What the game and its page held is free now; give it back to the system rather than
+    // keep it for a next game that may never come.
+    malloc_trim(0);
+#endif
 }
 
 void DesignWindow::setBackground(const QPixmap &picture)
 {
     m_background = picture;
     update();
+}
+
+void DesignWindow::setDesignBackground(const QString &resource)
+{
+    m_designBackground = resource;
+    m_background = QPixmap();
+    update();
+}
+
+QPixmap DesignWindow::background() const
+{
+    if (m_background.isNull() && !m_designBackground.isEmpty())
+        m_background = QPixmap(m_designBackground);
+    return m_background;
 }
 
 void DesignWindow::showEvent(QShowEvent *event)
@@ -99,10 +123,10 @@ bool DesignWindow::event(QEvent *event)
 void DesignWindow::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
-    if (!m_background.isNull()) {
+    if (const QPixmap picture = background(); !picture.isNull()) {
         QPainter painter(this);
         // On a high-density screen the picture is scaled up: smoothly, not in blocks.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(0, 0, m_background);
+        painter.drawPixmap(0, 0, picture);
     }
 }

@@ -41,8 +41,11 @@ public:
     // Shows page (a path) in the HTML strip, then lets the game react (startPageShown).
     void showStartPage(const QString &page);
 
+    // The background picture: one the game sets, or the window design's own picture, a Qt
+    // resource loaded when the window is drawn. A closed window holds neither.
     void setBackground(const QPixmap &picture);
-    QPixmap background() const { return m_background; }
+    void setDesignBackground(const QString &resource);
+    QPixmap background() const;
 
     // The program's one random source, which the game and its start page draw from.
     RandomSource &random() const { return m_random; }
@@ -70,7 +73,8 @@ protected:
 private:
     RandomSource &m_random;
     HtmlView *m_htmlView = nullptr;
-    QPixmap m_background;
+    mutable QPixmap m_background;
+    QString m_designBackground;
     bool m_activatedThisOpening = false;
     bool m_loaded = false;
 };

@@ -48,7 +48,7 @@ const ControlSpec Counters[3] = {
 DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
     : DesignWindow(random, QStringLiteral("Diff"), QStringLiteral("ΔΙΑΦΟΡΕΣ"), 9585, 7185, parent)
 {
-    setBackground(QPixmap(QStringLiteral(":/pictures/diff.bmp")));
+    setDesignBackground(QStringLiteral(":/pictures/diff.bmp"));
 
     m_leftPicture = PlaceControl<PictureBox>(this, {"Picture1", -1, {120, 360, 4500, 4500}});
     m_rightPicture = PlaceControl<PictureBox>(this, {"image1", -1, {4800, 360, 4500, 4500}});

@@ -38,7 +38,7 @@ PuzzleWindow::PuzzleWindow(RandomSource &random, QWidget *parent)
     : DesignWindow(random, QStringLiteral("Puzzle"), QStringLiteral("ΠΑΖΛ"), 9585, 7185, parent),
       m_game(random)
 {
-    setBackground(QPixmap(QStringLiteral(":/pictures/puzzle.bmp")));
+    setDesignBackground(QStringLiteral(":/pictures/puzzle.bmp"));
 
     // Named for a screen reader by where they are, counting from 1; a piece's name does not
     // give away its place.

@@ -42,7 +42,7 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
     : DesignWindow(random, QStringLiteral("gnosis"), QStringLiteral("Γνώσεις..."), 9015, 6750,
                    parent)
 {
-    setBackground(QPixmap(QStringLiteral(":/pictures/gnosis.bmp")));
+    setDesignBackground(QStringLiteral(":/pictures/gnosis.bmp"));
 
     // The question: opaque in the button-face colour so it reads over any background.
     m_question = PlaceControl<QLabel>(

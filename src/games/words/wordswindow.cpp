@@ -51,7 +51,7 @@ WordsWindow::WordsWindow(RandomSource &random, QWidget *parent)
     : DesignWindow(random, QStringLiteral("lexis"), QStringLiteral("ΛΕΞΕΙΣ"), 9585, 6705, parent),
       m_game(random)
 {
-    setBackground(QPixmap(QStringLiteral(":/pictures/lexis.bmp")));
+    setDesignBackground(QStringLiteral(":/pictures/lexis.bmp"));
 
     auto *cell = PlaceControl<ClickLabel>(this, FirstCell);
     cell->setAutoFillBackground(true);
