@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -48,5 +49,6 @@ QString NativePath(const QString &path)
 
 void SetKitFolder(const QString &folder)
 {
-    folderOverride() = folder;
+    // Kept absolute: a page's address is made from it, and a relative one leads nowhere.
+    folderOverride() = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
 }

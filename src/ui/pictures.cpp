@@ -73,6 +73,25 @@ PictureImage LoadImage(const QString &relativeName, QSize scaledTo)
     return result;
 }
 
+std::optional<DataProblem> CheckPicture(const QString &relativeName)
+{
+    FileBytes file = ReadKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
+    if (!file.ok())
+        return file.problem;
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    if (format.isEmpty() || !reader.size().isValid())
+        return DataProblem{relativeName, 0, QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
+    if (!looksComplete(file.bytes, format))
+        return DataProblem{relativeName, 0,
+                           QStringLiteral("η εικόνα είναι κομμένη: το αρχείο τελειώνει πριν από "
+                                          "το τέλος της.")};
+    return std::nullopt;
+}
+
 Picture LoadPicture(const QString &relativeName)
 {
     Picture result;

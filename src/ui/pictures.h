@@ -35,5 +35,9 @@ struct Picture
     bool ok() const { return !problem.has_value(); }
 };
 
+// Whether relativeName would load, from its header and length, without decoding it: for a
+// window that shows its pictures one by one but must not open with one it could not show.
+std::optional<DataProblem> CheckPicture(const QString &relativeName);
+
 // LoadImage, ready to draw.
 Picture LoadPicture(const QString &relativeName);

@@ -99,13 +99,11 @@ std::optional<DataProblem> HangmanWindow::load()
 {
     if (auto problem = m_game.LoadWordList())
         return problem;
-    // All seven pictures are checked before the first game, so a game never stops halfway.
-    for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n) {
-        const Picture picture = LoadPicture(HangmanGame::PictureFile(n));
-        if (!picture.ok())
-            return picture.problem;
-        m_pictures[n] = picture.pixmap;
-    }
+    // All seven pictures are checked before the first game, so a game never stops halfway;
+    // each is decoded when it is first shown, so the window opens at once.
+    for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n)
+        if (auto problem = CheckPicture(HangmanGame::PictureFile(n)))
+            return problem;
     discardBoxes();
     prepareGame();
     return std::nullopt;
@@ -169,6 +167,13 @@ void HangmanWindow::fitHint()
 
 void HangmanWindow::showPicture(int number)
 {
+    if (m_pictures[number].isNull()) {
+        // Checked at load: should it fail all the same, the last picture stays on show.
+        const Picture picture = LoadPicture(HangmanGame::PictureFile(number));
+        if (!picture.ok())
+            return;
+        m_pictures[number] = picture.pixmap;
+    }
     m_shownPicture = number;
     setBackground(m_pictures[number]);
 }
