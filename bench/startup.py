@@ -85,13 +85,15 @@ def main():
     if failed:
         print(f"{len(failed)} of {runs} runs did not show the window and the page")
         return 1
-    med = lambda i: statistics.median(r[i] for r in results)
-    print(f"runs: {runs}")
-    print(f"main window painted: median {med(0) * 1000:.0f} ms "
-          f"(min {min(r[0] for r in results) * 1000:.0f}, max {max(r[0] for r in results) * 1000:.0f})")
-    print(f"startup.html loaded: median {med(1) * 1000:.0f} ms "
-          f"(min {min(r[1] for r in results) * 1000:.0f}, max {max(r[1] for r in results) * 1000:.0f})")
-    print(f"process tree after start: RSS {med(2) / 1024:.0f} MiB, PSS {med(3) / 1024:.0f} MiB (medians)")
+    def line(name, values, unit, scale):
+        values = sorted(v * scale for v in values)
+        print(f"{name:<48} median {statistics.median(values):9.1f} {unit}   "
+              f"({values[0]:.1f} to {values[-1]:.1f}, {len(values)} runs)")
+
+    line("start: main window painted", [r[0] for r in results], "ms", 1000)
+    line("start: startup.html loaded", [r[1] for r in results], "ms", 1000)
+    line("start: process tree, PSS", [r[3] for r in results], "MiB", 1 / 1024)
+    line("start: process tree, RSS summed", [r[2] for r in results], "MiB", 1 / 1024)
     return 0
 
 
