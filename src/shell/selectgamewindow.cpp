@@ -3,7 +3,7 @@
 #include "core/modules.h"
 #include "core/randomsource.h"
 #include "shell/pages.h"
-#include "ui/controlspec.h"
+#include "ui/controldesign.h"
 #include "ui/designwindow.h"
 #include "ui/enterpresses.h"
 
@@ -25,7 +25,7 @@ SelectGameWindow::SelectGameWindow(RandomSource &random, QWidget *parent)
         const QByteArray name = "Command" + QByteArray::number(game.button);
         auto *button = PlaceControl<QPushButton>(
             this,
-            {name.constData(), -1, game.place, 9.75, ControlSpec::Font::Bold, {}, game.caption});
+            {name.constData(), -1, game.place, 9.75, ControlDesign::Font::Bold, {}, game.caption});
         button->setAutoDefault(false);
         PressWithEnter(button);
         connect(button, &QPushButton::clicked, this, [this, row] { openGame(row); });

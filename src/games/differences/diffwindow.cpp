@@ -1,6 +1,6 @@
 #include "games/differences/diffwindow.h"
 
-#include "ui/controlspec.h"
+#include "ui/controldesign.h"
 #include "ui/crosshair.h"
 #include "ui/messageboxes.h"
 #include "ui/picturebox.h"
@@ -17,15 +17,15 @@ const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);
 const QColor Yellow(255, 255, 0);
 
-using Font = ControlSpec::Font;
+using Font = ControlDesign::Font;
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 
-const ControlSpec Headings[2] = {
+const ControlDesign Headings[2] = {
     {"Label3", 0, {6480, 0, 1215, 375}, 13.5, Font::Bold, Qt::AlignCenter, "ΣΩΣΤΟ", Red},
     {"Label3", 1, {1560, 0, 1215, 375}, 13.5, Font::Bold, Qt::AlignCenter, "ΛΑΘΟΣ", Red},
 };
-const ControlSpec Captions[3] = {
+const ControlDesign Captions[3] = {
     {"Label1", 0, {120, 6120, 8460, 375}, 12, Font::Bold, Left, "Διαφορές που υπάρχουν", Yellow},
     {"Label1", 1, {120, 6480, 8460, 375}, 12, Font::Bold, Left, "Διαφορές που βρήκατε", Yellow},
     {"Label1",
@@ -37,7 +37,7 @@ const ControlSpec Captions[3] = {
      "Προσπάθειες που σας απομένουν",
      Yellow},
 };
-const ControlSpec Counters[3] = {
+const ControlDesign Counters[3] = {
     {"Label2", 0, {8520, 6120, 855, 375}, 12, Font::Bold, Right, "0", Yellow},
     {"Label2", 1, {8520, 6480, 855, 375}, 12, Font::Bold, Right, "0", Yellow},
     {"Label2", 2, {8520, 6840, 855, 375}, 12, Font::Bold, Right, "0", Yellow},

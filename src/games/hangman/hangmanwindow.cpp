@@ -1,7 +1,7 @@
 #include "games/hangman/hangmanwindow.h"
 
 #include "ui/clicklabel.h"
-#include "ui/controlspec.h"
+#include "ui/controldesign.h"
 #include "ui/designfont.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
@@ -18,13 +18,13 @@ const QColor Blue(0, 0, 255);
 
 constexpr double HintPointSize = 13.5;
 
-ControlSpec alphabetLetter(int j)
+ControlDesign alphabetLetter(int j)
 {
     return {"Label2",
             j,
             {7200 + 360.0 * (j % 6), 3240 + 480.0 * (j / 6), 345, 360},
             13.5,
-            ControlSpec::Font::Bold,
+            ControlDesign::Font::Bold,
             Qt::AlignCenter,
             AlphabetLetter(j),
             Black};
@@ -42,7 +42,7 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
     // Letter box 0: bordered, its text in its own background colour, so that a hidden letter
     // does not show. Not visible until a game sets it up.
     auto *box = PlaceControl<ClickLabel>(
-        this, {"Label1", 0, {120, 3600, 375, 495}, 18, ControlSpec::Font::Bold, Qt::AlignCenter});
+        this, {"Label1", 0, {120, 3600, 375, 495}, 18, ControlDesign::Font::Bold, Qt::AlignCenter});
     // The border is drawn apart from the text colour, which hides and shows the letter. The
     // box paints its own background, so a hidden letter never shows over a dark picture.
     QPalette p = box->palette();
@@ -66,7 +66,7 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
                                          -1,
                                          {0, 5280, 9615, 495},
                                          HintPointSize,
-                                         ControlSpec::Font::Bold,
+                                         ControlDesign::Font::Bold,
                                          Qt::AlignCenter,
                                          {},
                                          Blue});

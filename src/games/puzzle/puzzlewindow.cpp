@@ -1,6 +1,6 @@
 #include "games/puzzle/puzzlewindow.h"
 
-#include "ui/controlspec.h"
+#include "ui/controldesign.h"
 #include "ui/dragimage.h"
 #include "ui/dropimage.h"
 #include "ui/htmlview.h"

@@ -1,7 +1,7 @@
 #include "games/quiz/quizwindow.h"
 
 #include "ui/clicklabel.h"
-#include "ui/controlspec.h"
+#include "ui/controldesign.h"
 #include "ui/linecontrol.h"
 #include "ui/messageboxes.h"
 
@@ -14,7 +14,7 @@ namespace {
 const QColor DarkRed(192, 0, 0);
 const QColor Blue(0, 0, 255);
 
-using Font = ControlSpec::Font;
+using Font = ControlDesign::Font;
 constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 // Answer rows: letter box and answer text share a top; the arrow runs along the middle.
@@ -23,13 +23,13 @@ const QString RowLetters[QuizGame::AnswerRows] = {QStringLiteral("A"), QStringLi
                                                   QStringLiteral("Γ")};
 
 // The score panel: caption and value side by side.
-const ControlSpec ScoreCaptions[4] = {
+const ControlDesign ScoreCaptions[4] = {
     {"Label4", 0, {5640, 120, 2175, 375}, 9.75, Font::Bold, TopLeft, "Σύνολο Ερωτήσεων"},
     {"Label4", 1, {5640, 420, 2175, 375}, 9.75, Font::Bold, TopLeft, "Ερώτηση"},
     {"Label4", 2, {5640, 780, 2175, 375}, 9.75, Font::Bold, TopLeft, "Σύνολο Μονάδων"},
     {"Label4", 3, {5640, 2940, 2175, 375}, 9.75, Font::Bold, TopLeft, "Μονάδες Ερώτησης"},
 };
-const ControlSpec ScoreValues[4] = {
+const ControlDesign ScoreValues[4] = {
     {"Label5", 0, {7860, 60, 600, 375}, 13.5, Font::Bold, Qt::AlignCenter, {}, DarkRed},
     {"Label5", 1, {7860, 360, 600, 375}, 13.5, Font::Bold, Qt::AlignCenter, {}, DarkRed},
     {"Label5", 2, {7860, 720, 600, 375}, 13.5, Font::Bold, Qt::AlignCenter, {}, DarkRed},

@@ -1,7 +1,7 @@
 #include "games/words/wordswindow.h"
 
 #include "ui/clicklabel.h"
-#include "ui/controlspec.h"
+#include "ui/controldesign.h"
 #include "ui/designfont.h"
 #include "ui/messageboxes.h"
 
@@ -14,29 +14,29 @@ const QColor WordsWindow::NormalColour(255, 255, 255);
 
 namespace {
 
-using Font = ControlSpec::Font;
+using Font = ControlDesign::Font;
 const QColor Yellow(255, 255, 0);
 
-const ControlSpec FirstCell{"Label1", 0, {120, 120, 420, 420}, 18, Font::Bold, Qt::AlignCenter};
-const ControlSpec Heading{"Label2",
-                          0,
-                          {5880, 120, 3255, 375},
-                          13.5,
-                          Font::BoldItalic,
-                          {},
-                          QStringLiteral("Βρείτε τις λέξεις...."),
-                          Yellow};
-const ControlSpec MissesCaption{"Label2",         1,  {6000, 3120, 2415, 375},       13.5,
-                                Font::BoldItalic, {}, QStringLiteral("Προσπάθειες"), Yellow};
-const ControlSpec Misses{"Label2",
-                         2,
-                         {8760, 3120, 615, 375},
-                         13.5,
-                         Font::Bold,
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("0"),
-                         Yellow};
-const ControlSpec WordList{"List1", -1, {6000, 600, 3375, 2400}, 9.75, Font::Bold};
+const ControlDesign FirstCell{"Label1", 0, {120, 120, 420, 420}, 18, Font::Bold, Qt::AlignCenter};
+const ControlDesign Heading{"Label2",
+                            0,
+                            {5880, 120, 3255, 375},
+                            13.5,
+                            Font::BoldItalic,
+                            {},
+                            QStringLiteral("Βρείτε τις λέξεις...."),
+                            Yellow};
+const ControlDesign MissesCaption{"Label2",         1,  {6000, 3120, 2415, 375},       13.5,
+                                  Font::BoldItalic, {}, QStringLiteral("Προσπάθειες"), Yellow};
+const ControlDesign Misses{"Label2",
+                           2,
+                           {8760, 3120, 615, 375},
+                           13.5,
+                           Font::Bold,
+                           Qt::AlignRight | Qt::AlignVCenter,
+                           QStringLiteral("0"),
+                           Yellow};
+const ControlDesign WordList{"List1", -1, {6000, 600, 3375, 2400}, 9.75, Font::Bold};
 
 void setBackgroundColour(QWidget *cell, const QColor &colour)
 {

@@ -11,7 +11,7 @@ class QWidget;
 // One control of a window design, as data: its design name (and index in its control array),
 // its place in twips, its font and text. A window lists its controls as a table of these and
 // places each with PlaceControl, so its constructor reads as the design.
-struct ControlSpec
+struct ControlDesign
 {
     enum class Font { Window, Bold, BoldItalic, Regular };
 
@@ -27,11 +27,11 @@ struct ControlSpec
 
 // Gives control its design name (objectName), index, geometry, font, alignment, text and text
 // colour. Labels take their text as plain text: what a teacher writes is shown as written.
-void ApplySpec(QWidget *control, const ControlSpec &spec);
+void ApplyDesign(QWidget *control, const ControlDesign &design);
 
-template <class Control> Control *PlaceControl(QWidget *parent, const ControlSpec &spec)
+template <class Control> Control *PlaceControl(QWidget *parent, const ControlDesign &design)
 {
     auto *control = new Control(parent);
-    ApplySpec(control, spec);
+    ApplyDesign(control, design);
     return control;
 }
