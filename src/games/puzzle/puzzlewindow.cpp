@@ -3,6 +3,7 @@
 #include "ui/controldesign.h"
 #include "ui/dragimage.h"
 #include "ui/dropimage.h"
+#include "ui/gridkeys.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
 #include "ui/pictureclip.h"
@@ -209,22 +210,12 @@ void PuzzleWindow::keyPressEvent(QKeyEvent *event)
             DesignWindow::keyPressEvent(event);
         return;
     }
-    const int row = PuzzleGame::CellRow(m_chosenPlace);
-    const int column = PuzzleGame::CellColumn(m_chosenPlace);
-    const int last = PuzzleGame::Columns - 1;
+    if (const int place = CellAfterArrow(m_chosenPlace, key, PuzzleGame::Columns, PuzzleGame::Rows);
+        place >= 0) {
+        choosePlace(place);
+        return;
+    }
     switch (key) {
-    case Qt::Key_Left:
-        choosePlace(m_chosenPlace - (column > 0 ? 1 : 0));
-        break;
-    case Qt::Key_Right:
-        choosePlace(m_chosenPlace + (column < last ? 1 : 0));
-        break;
-    case Qt::Key_Up:
-        choosePlace(m_chosenPlace - (row > 0 ? PuzzleGame::Columns : 0));
-        break;
-    case Qt::Key_Down:
-        choosePlace(m_chosenPlace + (row < PuzzleGame::Rows - 1 ? PuzzleGame::Columns : 0));
-        break;
     case Qt::Key_Escape:
         releasePiece();
         break; // back to the tray, the window stays

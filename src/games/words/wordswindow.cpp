@@ -3,6 +3,7 @@
 #include "ui/clicklabel.h"
 #include "ui/controldesign.h"
 #include "ui/designfont.h"
+#include "ui/gridkeys.h"
 #include "ui/messageboxes.h"
 
 #include <QKeyEvent>
@@ -133,22 +134,12 @@ void WordsWindow::startPageShown()
 
 void WordsWindow::keyPressEvent(QKeyEvent *event)
 {
-    const int row = m_cursorCell / WordGame::Side;
-    const int column = m_cursorCell % WordGame::Side;
-    const int last = WordGame::Side - 1;
+    if (const int cell = CellAfterArrow(m_cursorCell, event->key(), WordGame::Side, WordGame::Side);
+        cell >= 0) {
+        moveCursor(cell);
+        return;
+    }
     switch (event->key()) {
-    case Qt::Key_Left:
-        moveCursor(m_cursorCell - (column > 0 ? 1 : 0));
-        break;
-    case Qt::Key_Right:
-        moveCursor(m_cursorCell + (column < last ? 1 : 0));
-        break;
-    case Qt::Key_Up:
-        moveCursor(m_cursorCell - (row > 0 ? WordGame::Side : 0));
-        break;
-    case Qt::Key_Down:
-        moveCursor(m_cursorCell + (row < last ? WordGame::Side : 0));
-        break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
