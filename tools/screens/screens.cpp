@@ -98,6 +98,7 @@ static int shootWindowsAtScale()
     main.resize(1024, 768);
     main.show();
     WaitForPage(main.htmlView());
+    Settle(1500); // a scaled page takes longer to draw its first frame
     Save(&main, QStringLiteral("main") + scale);
     bool timedOut = false;
     WhenReady([&] { return main.selectionWindow() && IsActiveModal(main.selectionWindow()); },
