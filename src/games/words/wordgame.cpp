@@ -31,12 +31,24 @@ ParsedLine<QString> parseWordLine(const QString &line)
     return line;
 }
 
+// The file read as ParseWordFile reads lines.
 Records<QString> readWords()
 {
-    return ReadRecords<QString>(wordRules(), parseWordLine);
+    const TextLines text = ReadTextLines(WordGame::FileName(), WordGame::MaxWords);
+    if (!text.ok()) {
+        Records<QString> records;
+        records.problem = text.problem;
+        return records;
+    }
+    return ParseWordFile(text.lines);
 }
 
 } // namespace
+
+Records<QString> ParseWordFile(const QStringList &lines)
+{
+    return ParseRecords<QString>(lines, wordRules(), parseWordLine);
+}
 
 std::optional<DataProblem> WordGame::BuildBoard()
 {

@@ -181,6 +181,41 @@ private slots:
         QCOMPARE(numbers, leftOut);
     }
 
+    // The lines alone give the records the file gives: the words with their line numbers, the
+    // lines left out with theirs, and no game when no word is left.
+    void parseWordFile_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QList<int>>("wordLines");
+        QTest::addColumn<QList<int>>("leftOut");
+        QTest::newRow("empty and long lines left out, their numbers kept")
+            << QStringList{"", "ΜΗΛΟ", "ΑΒΓΔΕΖΗΘΙΚ", "ΑΒΓΔΕΖΗΘΙ"}
+            << QStringList{"ΜΗΛΟ", "ΑΒΓΔΕΖΗΘΙ"} << QList<int>{2, 4} << QList<int>{1, 3};
+        QTest::newRow("the eleventh line is not even looked at")
+            << QStringList{"", "", "", "", "", "", "", "", "", "Α", "ΑΒΓΔΕΖΗΘΙΚ"}
+            << QStringList{"Α"} << QList<int>{10} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("no line at all")
+            << QStringList{} << QStringList{} << QList<int>{} << QList<int>{};
+    }
+    void parseWordFile()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, words);
+        QFETCH(QList<int>, wordLines);
+        QFETCH(QList<int>, leftOut);
+        const Records<QString> records = ParseWordFile(lines);
+        QCOMPARE(records.entries, words);
+        QCOMPARE(records.lineNumbers, wordLines);
+        QList<int> numbers;
+        for (const DataProblem &p : records.leftOut) {
+            QCOMPARE(p.file, WordGame::FileName());
+            numbers << p.line;
+        }
+        QCOMPARE(numbers, leftOut);
+        QCOMPARE(records.ok(), !words.isEmpty());
+    }
+
     void noWordToPlayIsAProblem_data()
     {
         QTest::addColumn<QString>("file");
