@@ -106,6 +106,9 @@ private:
 
     RandomSource &m_random;
     std::array<QChar, CellCount> m_cells{};
+    // Whether a cell holds a letter yet. Not m_cells[i].isNull(): a word read from a file may
+    // hold a NUL character, which must stay on the board like any other.
+    std::array<bool, CellCount> m_taken{};
     std::array<CellState, CellCount> m_states{};
     QStringList m_words;
     QList<DataProblem> m_leftOut;

@@ -130,6 +130,26 @@ private slots:
         QCOMPARE(random.draws(), 3 + (1 + 2 * tries + 2) + (1 + 2 * 2 * tries) + 92);
     }
 
+    // A NUL character read from a file is a letter like any other: its cell is taken, so no
+    // filler and no later word overwrites it, and the word stays findable.
+    void aNulCharacterInAWordStaysOnTheBoard()
+    {
+        const QString word = QStringLiteral("Α") + QChar(0) + QStringLiteral("Β");
+        ScriptedRandom random({0.75f, 0.0f, 0.0f,    // the word along row 0, columns 1 to 3
+                               0.75f, 0.0001f, 0.0f, // ΓΔ wants columns 2 and 3 of row 0: taken
+                               0.0004f, 0.0f});      // then columns 5 and 6
+        for (int i = 0; i < 95; ++i)
+            random.append(Omega);
+        WordGame game(random);
+        game.BuildBoard({word, QStringLiteral("ΓΔ")});
+        QCOMPARE(game.Words(), (QStringList{word, QStringLiteral("ΓΔ")}));
+        QCOMPARE(game.Rows().first(), QStringLiteral("Ω") + word + QStringLiteral("ΩΓΔΩΩΩ"));
+        QCOMPARE(random.overruns(), 0);
+        game.ClickCell(1);
+        game.HoverCell(2);
+        QCOMPARE(game.ClickCell(3).removedEntry, 0);
+    }
+
     // Over many boards: every word lies in a run of its own, cell 0 is always a filler, and a
     // word listed twice is there twice.
     void everyBoardHoldsItsWords()
