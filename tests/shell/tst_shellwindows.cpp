@@ -170,9 +170,11 @@ private slots:
         WhenReady(
             [&] { return main.selectionWindow() && IsActiveModal(main.selectionWindow()); },
             [&] {
+                // The steps run after this one has returned: they keep their own copy of the
+                // window's address, not a reference to this frame.
                 SelectGameWindow *selection = main.selectionWindow();
-                WhenReady([&] { return IsActiveModal(selection->gameWindow(3)); },
-                          [&] {
+                WhenReady([selection] { return IsActiveModal(selection->gameWindow(3)); },
+                          [selection, &log] {
                               log << QStringLiteral("game open");
                               PressAt(selection->gameWindow(3), Qt::Key_Escape);
                           },
@@ -180,8 +182,8 @@ private slots:
                 gameButton(selection, 3)->setFocus();
                 PressAt(selection, Qt::Key_Enter);
                 log << QStringLiteral("game closed %1").arg(!selection->gameWindow(3)->isVisible());
-                WhenReady([&] { return IsActiveModal(selection); },
-                          [&] { PressAt(selection, Qt::Key_Escape); }, &timedOut);
+                WhenReady([selection] { return IsActiveModal(selection); },
+                          [selection] { PressAt(selection, Qt::Key_Escape); }, &timedOut);
             },
             &timedOut);
         button(main, 3)->setFocus();

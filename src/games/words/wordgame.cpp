@@ -31,12 +31,24 @@ ParsedLine<QString> parseWordLine(const QString &line)
     return line;
 }
 
+// The file read as ParseWordFile reads lines.
 Records<QString> readWords()
 {
-    return ReadRecords<QString>(wordRules(), parseWordLine);
+    const TextLines text = ReadTextLines(WordGame::FileName(), WordGame::MaxWords);
+    if (!text.ok()) {
+        Records<QString> records;
+        records.problem = text.problem;
+        return records;
+    }
+    return ParseWordFile(text.lines);
 }
 
 } // namespace
+
+Records<QString> ParseWordFile(const QStringList &lines)
+{
+    return ParseRecords<QString>(lines, wordRules(), parseWordLine);
+}
 
 std::optional<DataProblem> WordGame::BuildBoard()
 {
@@ -53,6 +65,7 @@ std::optional<DataProblem> WordGame::BuildBoard()
 void WordGame::BuildBoard(const QStringList &words)
 {
     m_cells.fill(QChar());
+    m_taken.fill(false);
     m_states.fill(CellState::Normal);
     m_words.clear();
     m_leftOut.clear();
@@ -85,11 +98,13 @@ bool WordGame::PlaceWord(const QString &word)
             };
             bool free = true;
             for (int j = 1; j <= length && free; ++j)
-                free = m_cells[cellOf(j)].isNull();
+                free = !m_taken[cellOf(j)];
             if (!free)
                 continue;
-            for (int j = 1; j <= length; ++j)
+            for (int j = 1; j <= length; ++j) {
                 m_cells[cellOf(j)] = word.at(j - 1);
+                m_taken[cellOf(j)] = true;
+            }
             return true;
         }
     }
@@ -98,9 +113,12 @@ bool WordGame::PlaceWord(const QString &word)
 
 void WordGame::FillEmptyCells()
 {
-    for (QChar &cell : m_cells)
-        if (cell.isNull())
-            cell = AlphabetLetter(int(ScaledDraw(m_random.next(), 10000.0, AlphabetSize)));
+    for (int i = 0; i < CellCount; ++i) {
+        if (m_taken[i])
+            continue;
+        m_cells[i] = AlphabetLetter(int(ScaledDraw(m_random.next(), 10000.0, AlphabetSize)));
+        m_taken[i] = true;
+    }
 }
 
 QStringList WordGame::Rows() const

@@ -2,6 +2,7 @@
 
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/records.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,12 @@
 #include <optional>
 
 class RandomSource;
+
+// The words of the lines of a word file, in file order. Only the first ten lines count
+// (WordGame::MaxWords); each is a word as written, nothing trimmed. An empty line, or one longer
+// than WordGame::MaxLength characters, could never be found on the board: it is left out with
+// the reason.
+Records<QString> ParseWordFile(const QStringList &lines);
 
 // The word search without a window: a 10 x 10 board of single letters built from the word list
 // "files/lexis.txt", the words still to find, and the marking of cells. Cell index 0 to 99:
@@ -99,6 +106,9 @@ private:
 
     RandomSource &m_random;
     std::array<QChar, CellCount> m_cells{};
+    // Whether a cell holds a letter yet. Not m_cells[i].isNull(): a word read from a file may
+    // hold a NUL character, which must stay on the board like any other.
+    std::array<bool, CellCount> m_taken{};
     std::array<CellState, CellCount> m_states{};
     QStringList m_words;
     QList<DataProblem> m_leftOut;

@@ -130,6 +130,26 @@ private slots:
         QCOMPARE(random.draws(), 3 + (1 + 2 * tries + 2) + (1 + 2 * 2 * tries) + 92);
     }
 
+    // A NUL character read from a file is a letter like any other: its cell is taken, so no
+    // filler and no later word overwrites it, and the word stays findable.
+    void aNulCharacterInAWordStaysOnTheBoard()
+    {
+        const QString word = QStringLiteral("Α") + QChar(0) + QStringLiteral("Β");
+        ScriptedRandom random({0.75f, 0.0f, 0.0f,    // the word along row 0, columns 1 to 3
+                               0.75f, 0.0001f, 0.0f, // ΓΔ wants columns 2 and 3 of row 0: taken
+                               0.0004f, 0.0f});      // then columns 5 and 6
+        for (int i = 0; i < 95; ++i)
+            random.append(Omega);
+        WordGame game(random);
+        game.BuildBoard({word, QStringLiteral("ΓΔ")});
+        QCOMPARE(game.Words(), (QStringList{word, QStringLiteral("ΓΔ")}));
+        QCOMPARE(game.Rows().first(), QStringLiteral("Ω") + word + QStringLiteral("ΩΓΔΩΩΩ"));
+        QCOMPARE(random.overruns(), 0);
+        game.ClickCell(1);
+        game.HoverCell(2);
+        QCOMPARE(game.ClickCell(3).removedEntry, 0);
+    }
+
     // Over many boards: every word lies in a run of its own, cell 0 is always a filler, and a
     // word listed twice is there twice.
     void everyBoardHoldsItsWords()
@@ -179,6 +199,41 @@ private slots:
         for (const DataProblem &p : game.LeftOut())
             numbers << p.line;
         QCOMPARE(numbers, leftOut);
+    }
+
+    // The lines alone give the records the file gives: the words with their line numbers, the
+    // lines left out with theirs, and no game when no word is left.
+    void parseWordFile_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QList<int>>("wordLines");
+        QTest::addColumn<QList<int>>("leftOut");
+        QTest::newRow("empty and long lines left out, their numbers kept")
+            << QStringList{"", "ΜΗΛΟ", "ΑΒΓΔΕΖΗΘΙΚ", "ΑΒΓΔΕΖΗΘΙ"}
+            << QStringList{"ΜΗΛΟ", "ΑΒΓΔΕΖΗΘΙ"} << QList<int>{2, 4} << QList<int>{1, 3};
+        QTest::newRow("the eleventh line is not even looked at")
+            << QStringList{"", "", "", "", "", "", "", "", "", "Α", "ΑΒΓΔΕΖΗΘΙΚ"}
+            << QStringList{"Α"} << QList<int>{10} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("no line at all")
+            << QStringList{} << QStringList{} << QList<int>{} << QList<int>{};
+    }
+    void parseWordFile()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, words);
+        QFETCH(QList<int>, wordLines);
+        QFETCH(QList<int>, leftOut);
+        const Records<QString> records = ParseWordFile(lines);
+        QCOMPARE(records.entries, words);
+        QCOMPARE(records.lineNumbers, wordLines);
+        QList<int> numbers;
+        for (const DataProblem &p : records.leftOut) {
+            QCOMPARE(p.file, WordGame::FileName());
+            numbers << p.line;
+        }
+        QCOMPARE(numbers, leftOut);
+        QCOMPARE(records.ok(), !words.isEmpty());
     }
 
     void noWordToPlayIsAProblem_data()

@@ -1,0 +1,121 @@
+// Spot the difference from any file: at most ten pairs from the first ten lines, each with
+// both names as written, a Count of 0 to 5, at least one attempt and its first Count
+// differences inside the 300 x 300 pictures, the other lines left out with their numbers; and a
+// game of any pair ends, won once a press has found every difference and lost once the
+// attempts are used up, however the player presses.
+
+#include "core/datafile.h"
+#include "core/randomsource.h"
+#include "fuzzcheck.h"
+#include "games/differences/diffgame.h"
+
+namespace {
+
+constexpr float TwipsPerPixel = 15;
+
+void checkRecords(const QStringList &lines, const Records<DiffRecord> &records)
+{
+    const qsizetype read = qMin(lines.size(), qsizetype(DiffGame::MaxLines));
+    FUZZ_REQUIRE(records.entries.size() == records.lineNumbers.size());
+    FUZZ_REQUIRE(records.entries.size() + records.leftOut.size() == read);
+    FUZZ_REQUIRE(records.problem.has_value() == records.entries.isEmpty());
+    QList<int> seen(read, 0);
+    for (qsizetype k = 0; k < records.entries.size(); ++k) {
+        const int line = records.lineNumbers.at(k);
+        FUZZ_REQUIRE(line >= 1 && line <= read);
+        ++seen[line - 1];
+        const DiffRecord &pair = records.entries.at(k);
+        FUZZ_REQUIRE(lines.at(line - 1).startsWith(pair.RightPicture + QLatin1Char('|') +
+                                                   pair.LeftPicture + QLatin1Char('|')));
+        FUZZ_REQUIRE(pair.Count >= 0 && pair.Count <= DiffRecord::MaxDifferences);
+        FUZZ_REQUIRE(pair.Attempts >= 1);
+        for (int i = 0; i < pair.Count; ++i) {
+            FUZZ_REQUIRE(pair.DiffX[i] >= 1 && pair.DiffX[i] < DiffGame::PictureSize);
+            FUZZ_REQUIRE(pair.DiffY[i] >= 0 && pair.DiffY[i] < DiffGame::PictureSize);
+        }
+    }
+    for (const DataProblem &p : records.leftOut) {
+        FUZZ_REQUIRE(p.file == DiffGame::FileName() && !p.what.isEmpty());
+        FUZZ_REQUIRE(p.line >= 1 && p.line <= read);
+        ++seen[p.line - 1];
+    }
+    FUZZ_REQUIRE(seen.count(1) == read);
+}
+
+// One press, checked against the rules; returns whether the game goes on.
+bool press(DiffGame &game, float x, float y)
+{
+    const int foundBefore = game.Found();
+    const int attemptsBefore = game.AttemptsLeft();
+    const ClickOutcome outcome = game.ClickPicture(x, y, TwipsPerPixel, TwipsPerPixel);
+    int previous = 0;
+    for (const FoundDifference &found : outcome.found) {
+        FUZZ_REQUIRE(found.number > previous && found.number <= game.Pair().Count);
+        FUZZ_REQUIRE(game.Pair().DiffX[found.number - 1] == -1);
+        previous = found.number;
+    }
+    FUZZ_REQUIRE(game.Found() == foundBefore + outcome.found.size());
+    FUZZ_REQUIRE(game.AttemptsLeft() == attemptsBefore - (outcome.found.isEmpty() ? 1 : 0));
+    FUZZ_REQUIRE(outcome.won == (game.Found() == game.Pair().Count));
+    FUZZ_REQUIRE(outcome.lost == (game.AttemptsLeft() == 0));
+    FUZZ_REQUIRE(game.Ended() == outcome.ended());
+    FUZZ_REQUIRE(outcome.messages().size() == int(outcome.won) + int(outcome.lost));
+    return !game.Ended();
+}
+
+// Presses the input steers anywhere over the pictures and beyond, then on each difference
+// left: the game must end by then.
+void playToTheEnd(const DiffRecord &pair, fuzz::Choices &choices)
+{
+    DiffGame game;
+    game.Start(pair);
+    FUZZ_REQUIRE(game.Found() == 0 && game.AttemptsLeft() == pair.Attempts && !game.Ended());
+    bool goesOn = true;
+    for (int n = 0; n < 16 && goesOn; ++n) {
+        const float x = float(choices.next(5000) - 250);
+        const float y = float(choices.next(5000) - 250);
+        goesOn = press(game, x, y);
+    }
+    for (int i = 0; i < pair.Count && goesOn; ++i)
+        if (game.Pair().DiffX[i] > 0)
+            goesOn = press(game, game.Pair().DiffX[i] * TwipsPerPixel,
+                           game.Pair().DiffY[i] * TwipsPerPixel);
+    // With no difference at all the first press already wins.
+    FUZZ_REQUIRE(game.Ended());
+    const DiffRecord after = game.Pair();
+    const ClickOutcome late = game.ClickPicture(0, 0, TwipsPerPixel, TwipsPerPixel);
+    FUZZ_REQUIRE(late.found.isEmpty() && !late.ended() && game.Pair() == after);
+}
+
+// Presses that all miss: the game is lost after exactly Attempts of them (and won on the first
+// one when there is no difference to find).
+void missToTheEnd(const DiffRecord &pair)
+{
+    DiffGame game;
+    game.Start(pair);
+    int presses = 0;
+    while (press(game, -10000, -10000))
+        FUZZ_REQUIRE(++presses < pair.Attempts);
+    FUZZ_REQUIRE(pair.Count == 0 || game.AttemptsLeft() == 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = fuzz::bytesOf(data, size);
+    const QStringList lines = DecodeTextLines(bytes);
+    const Records<DiffRecord> records = ParseDiffRecords(lines);
+    checkRecords(lines, records);
+    if (records.entries.isEmpty())
+        return 0;
+    GeneratorRandom random;
+    random.seed(fuzz::seedOf(bytes));
+    const int chosen = ChooseDiffRecord(random, int(records.entries.size()));
+    FUZZ_REQUIRE(chosen >= 1 && chosen <= records.entries.size());
+    fuzz::Choices choices(bytes);
+    for (const DiffRecord &pair : records.entries)
+        playToTheEnd(pair, choices);
+    missToTheEnd(records.entries.at(chosen - 1));
+    return 0;
+}

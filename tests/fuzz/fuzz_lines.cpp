@@ -1,0 +1,61 @@
+// The line reader every data file goes through (DecodeTextLines) and the cutting of a line into
+// fields (CutAt), against a plain restatement of their contracts: the bytes are UTF-8 (a
+// byte-order mark dropped) when they are valid UTF-8 and Windows-1253 otherwise; CR LF, LF and
+// CR each end a line; an end at the very end starts no line; nothing is trimmed; a line limit
+// only cuts the list short; cutting keeps every piece, so the pieces joined again give the line.
+
+#include "core/datafile.h"
+#include "fuzzcheck.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+QString decodedText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return QStringDecoder("windows-1253").decode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+QStringList expectedLines(const QByteArray &bytes)
+{
+    QString text = decodedText(bytes);
+    if (text.isEmpty())
+        return {};
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = fuzz::bytesOf(data, size);
+    const QStringList lines = DecodeTextLines(bytes);
+    FUZZ_REQUIRE(lines == expectedLines(bytes));
+    const qsizetype ends = bytes.count('\n') + bytes.count('\r');
+    FUZZ_REQUIRE(lines.size() <= ends + 1);
+
+    for (const QString &line : lines) {
+        FUZZ_REQUIRE(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')));
+        for (const QChar separator : {QLatin1Char('='), QLatin1Char('|')}) {
+            const QStringList pieces = CutAt(line, separator);
+            FUZZ_REQUIRE(pieces.size() == line.count(separator) + 1);
+            FUZZ_REQUIRE(pieces.join(separator) == line);
+        }
+    }
+
+    for (const int limit : {0, 1, 10}) {
+        const QStringList first = DecodeTextLines(bytes, limit);
+        FUZZ_REQUIRE(first == lines.mid(0, limit));
+    }
+    return 0;
+}

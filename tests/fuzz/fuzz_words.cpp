@@ -1,0 +1,140 @@
+// The word search from any file: at most ten words from the first ten lines, each 1 to 9
+// characters as written, the other lines left out with their numbers; a board built from them
+// always ends, with every cell filled and every word it kept readable along a row or down a
+// column; and marking a kept word's cells finds it, the last one winning.
+
+#include "core/alphabet.h"
+#include "core/datafile.h"
+#include "core/randomsource.h"
+#include "fuzzcheck.h"
+#include "games/words/wordgame.h"
+
+#include <optional>
+
+namespace {
+
+using Cells = QList<int>;
+
+void checkRecords(const QStringList &lines, const Records<QString> &records)
+{
+    const qsizetype read = qMin(lines.size(), qsizetype(WordGame::MaxWords));
+    FUZZ_REQUIRE(records.entries.size() <= WordGame::MaxWords);
+    FUZZ_REQUIRE(records.entries.size() == records.lineNumbers.size());
+    FUZZ_REQUIRE(records.entries.size() + records.leftOut.size() == read);
+    FUZZ_REQUIRE(records.problem.has_value() == records.entries.isEmpty());
+    // Every line read is a word or left out, once.
+    QList<int> seen(read, 0);
+    for (qsizetype k = 0; k < records.entries.size(); ++k) {
+        const int line = records.lineNumbers.at(k);
+        FUZZ_REQUIRE(line >= 1 && line <= read);
+        ++seen[line - 1];
+        const QString &word = records.entries.at(k);
+        FUZZ_REQUIRE(word == lines.at(line - 1));
+        FUZZ_REQUIRE(!word.isEmpty() && word.size() <= WordGame::MaxLength);
+    }
+    for (const DataProblem &p : records.leftOut) {
+        FUZZ_REQUIRE(p.file == WordGame::FileName() && !p.what.isEmpty());
+        FUZZ_REQUIRE(p.line >= 1 && p.line <= read);
+        ++seen[p.line - 1];
+    }
+    FUZZ_REQUIRE(seen.count(1) == read);
+}
+
+// Where word can be read along a row or down a column with none of its cells removed.
+std::optional<Cells> findOnBoard(const WordGame &game, const QString &word)
+{
+    const int length = int(word.size());
+    for (const int step : {1, WordGame::Side}) {
+        for (int first = 0; first < WordGame::CellCount; ++first) {
+            const int row = first / WordGame::Side;
+            const int column = first % WordGame::Side;
+            if ((step == 1 ? column : row) + length > WordGame::Side)
+                continue;
+            Cells cells;
+            for (int j = 0; j < length; ++j) {
+                const int cell = first + j * step;
+                if (game.Cell(cell) != word.at(j) ||
+                    game.State(cell) == WordGame::CellState::Removed)
+                    break;
+                cells.append(cell);
+            }
+            if (cells.size() == length)
+                return cells;
+        }
+    }
+    return std::nullopt;
+}
+
+void checkBoard(const WordGame &game, const QStringList &words)
+{
+    // Every cell holds a filler letter or a character of a word on the board.
+    const QString kept = game.Words().join(QString());
+    for (int i = 0; i < WordGame::CellCount; ++i) {
+        FUZZ_REQUIRE(AlphabetIndex(game.Cell(i)) >= 0 || kept.contains(game.Cell(i)));
+        FUZZ_REQUIRE(game.State(i) == WordGame::CellState::Normal);
+    }
+    FUZZ_REQUIRE(game.Words().size() + game.Unplaced().size() == words.size());
+    for (const QString &word : game.Words()) {
+        FUZZ_REQUIRE(words.contains(word));
+        FUZZ_REQUIRE(findOnBoard(game, word).has_value());
+    }
+    for (const QString &word : game.Unplaced())
+        FUZZ_REQUIRE(words.contains(word));
+    // An empty board has room for any word: the first one always fits.
+    FUZZ_REQUIRE(!game.Words().isEmpty() && game.Words().first() == words.first());
+    FUZZ_REQUIRE(!game.Selecting() && game.Misses() == 0);
+}
+
+// Marks each word still listed, first cell to last, and checks that it is found.
+void findEveryWord(WordGame &game)
+{
+    bool everyOneFound = true;
+    WordGame::Outcome last = WordGame::Outcome::Ignored;
+    const QStringList words = game.Words();
+    for (const QString &word : words) {
+        const std::optional<Cells> cells = findOnBoard(game, word);
+        if (!cells) {
+            // Another word's letters, read by chance, took its cells: possible, and no fault.
+            everyOneFound = false;
+            continue;
+        }
+        const qsizetype before = game.Words().size();
+        FUZZ_REQUIRE(game.ClickCell(cells->first()).outcome == WordGame::Outcome::Marking);
+        for (const int cell : *cells)
+            game.HoverCell(cell);
+        const WordGame::ClickResult result = game.ClickCell(cells->last());
+        last = result.outcome;
+        FUZZ_REQUIRE(last == WordGame::Outcome::WordFound || last == WordGame::Outcome::Won);
+        FUZZ_REQUIRE(result.marking == *cells);
+        FUZZ_REQUIRE(game.Words().size() == before - 1);
+        FUZZ_REQUIRE((last == WordGame::Outcome::Won) == game.Words().isEmpty());
+        for (const int cell : *cells) {
+            FUZZ_REQUIRE(game.State(cell) == WordGame::CellState::Removed);
+            FUZZ_REQUIRE(game.ClickCell(cell).outcome == WordGame::Outcome::Ignored);
+        }
+    }
+    if (everyOneFound)
+        FUZZ_REQUIRE(last == WordGame::Outcome::Won);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = fuzz::bytesOf(data, size);
+    const QStringList lines = DecodeTextLines(bytes);
+    const Records<QString> records = ParseWordFile(lines);
+    checkRecords(lines, records);
+    if (records.entries.isEmpty())
+        return 0;
+    GeneratorRandom random;
+    random.seed(fuzz::seedOf(bytes));
+    WordGame game(random);
+    // Two boards in a row, as two openings of the window draw them.
+    for (int board = 0; board < 2; ++board) {
+        game.BuildBoard(records.entries);
+        checkBoard(game, records.entries);
+        findEveryWord(game);
+    }
+    return 0;
+}
