@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <vector>
+
 namespace {
 
 // The decoders of BMP and JPEG fill a picture whose file ends too soon without saying so; a
@@ -43,6 +45,60 @@ bool looksComplete(const QByteArray &bytes, const QByteArray &format)
     return true;
 }
 
+// A large uncompressed 24-bit BMP wanted at a much smaller size (a photograph saved as BMP is
+// tens of megabytes): scaled straight from the file's rows instead of decoded whole first. Null
+// for any other picture, or one whose rows do not all lie in the file.
+QImage scaledFromBmpRows(const QByteArray &bytes, QSize scaledTo)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const qint64 size = bytes.size();
+    if (size < 54 || !bytes.startsWith("BM") || qFromLittleEndian<quint32>(data + 14) < 40 ||
+        qFromLittleEndian<quint16>(data + 28) != 24 || qFromLittleEndian<quint32>(data + 30) != 0)
+        return {};
+    const qint64 offset = qFromLittleEndian<quint32>(data + 10);
+    const qint64 width = qFromLittleEndian<qint32>(data + 18);
+    const qint32 rawHeight = qFromLittleEndian<qint32>(data + 22);
+    const qint64 height = qAbs(qint64(rawHeight));
+    const qint64 stride = (width * 3 + 3) / 4 * 4;
+    if (width <= 0 || height == 0 || width > 32768 || height > 32768 ||
+        width * height < 4 * qint64(scaledTo.width()) * scaledTo.height() ||
+        offset + stride * height > size)
+        return {};
+    // Each pixel of the result is the average of the block of the picture it covers.
+    const int outWidth = scaledTo.width();
+    const int outHeight = scaledTo.height();
+    QImage scaled(scaledTo, QImage::Format_RGB32);
+    std::vector<qint64> columnStart(outWidth + 1);
+    for (int ox = 0; ox <= outWidth; ++ox)
+        columnStart[ox] = width * ox / outWidth;
+    std::vector<quint32> sums(size_t(outWidth) * 3);
+    for (int oy = 0; oy < outHeight; ++oy) {
+        const qint64 y0 = height * oy / outHeight;
+        const qint64 y1 = qMax(y0 + 1, height * (oy + 1) / outHeight);
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (qint64 y = y0; y < y1; ++y) {
+            // Rows are stored from the bottom up unless the height is negative.
+            const uchar *row = data + offset + stride * (rawHeight > 0 ? height - 1 - y : y);
+            for (int ox = 0; ox < outWidth; ++ox) {
+                quint32 *sum = &sums[size_t(ox) * 3];
+                for (qint64 x = columnStart[ox]; x < columnStart[ox + 1]; ++x) {
+                    sum[0] += row[3 * x];     // blue
+                    sum[1] += row[3 * x + 1]; // green
+                    sum[2] += row[3 * x + 2]; // red
+                }
+            }
+        }
+        auto *line = reinterpret_cast<QRgb *>(scaled.scanLine(oy));
+        for (int ox = 0; ox < outWidth; ++ox) {
+            const quint32 count = quint32((y1 - y0) * (columnStart[ox + 1] - columnStart[ox]));
+            const quint32 *sum = &sums[size_t(ox) * 3];
+            line[ox] = count ? qRgb(int(sum[2] / count), int(sum[1] / count), int(sum[0] / count))
+                             : qRgb(0, 0, 0);
+        }
+    }
+    return scaled;
+}
+
 } // namespace
 
 PictureImage LoadImage(const QString &relativeName, QSize scaledTo)
@@ -60,7 +116,10 @@ PictureImage LoadImage(const QString &relativeName, QSize scaledTo)
     if (!scaledTo.isEmpty())
         reader.setScaledSize(scaledTo);
     const QByteArray format = reader.format(); // told by the content; gone after reading
-    result.image = reader.read();
+    if (format == "bmp" && !scaledTo.isEmpty())
+        result.image = scaledFromBmpRows(file.bytes, scaledTo);
+    if (result.image.isNull())
+        result.image = reader.read();
     if (result.image.isNull())
         result.problem =
             DataProblem{relativeName, 0, QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
