@@ -31,6 +31,8 @@ struct KitNeeds
 template <class Entry> QList<DataProblem> ProblemsOf(const Records<Entry> &records)
 {
     QList<DataProblem> problems = records.leftOut;
+    if (records.notRead)
+        problems.append(*records.notRead);
     if (records.problem)
         problems.append(*records.problem);
     return problems;

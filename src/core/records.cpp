@@ -12,3 +12,12 @@ DataProblem NothingToPlay(const RecordRules &rules, qsizetype linesRead)
                                       "γραμμή πρέπει να έχει τη μορφή %2.")
                            .arg(which, rules.lineFormat)};
 }
+
+DataProblem LinesNotRead(const RecordRules &rules, qsizetype lineCount)
+{
+    return DataProblem{rules.file, rules.maxLines + 1,
+                       QStringLiteral("διαβάζονται μόνο οι πρώτες %1 γραμμές· αυτή και όσες "
+                                      "ακολουθούν (%2 συνολικά) δεν μπαίνουν στο παιχνίδι.")
+                           .arg(rules.maxLines)
+                           .arg(lineCount - rules.maxLines)};
+}

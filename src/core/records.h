@@ -44,12 +44,16 @@ template <class Entry> struct Records
     QList<DataProblem> leftOut;
     // Why the game cannot be played: the file cannot be read, or no line gives an entry.
     std::optional<DataProblem> problem;
+    // Lines after the ones read (the first ten, say), which the game never sees.
+    std::optional<DataProblem> notRead;
 
     bool ok() const { return !problem.has_value(); }
 };
 
 // The problem of a file from which no entry could be taken (linesRead lines were looked at).
 DataProblem NothingToPlay(const RecordRules &rules, qsizetype linesRead);
+// The note on a file of lineCount lines of which only the first rules.maxLines are read.
+DataProblem LinesNotRead(const RecordRules &rules, qsizetype lineCount);
 
 // The records of lines as the file gave them (line 1 first). parse(line) returns a
 // ParsedLine<Entry>.
@@ -86,11 +90,14 @@ Records<Entry> ParseRecords(const QStringList &lines, const RecordRules &rules, 
 template <class Entry, class Parse>
 Records<Entry> ReadRecords(const RecordRules &rules, Parse parse)
 {
-    const TextLines text = ReadTextLines(rules.file, rules.maxLines);
+    const TextLines text = ReadTextLines(rules.file);
     if (!text.ok()) {
         Records<Entry> records;
         records.problem = text.problem;
         return records;
     }
-    return ParseRecords<Entry>(text.lines, rules, parse);
+    Records<Entry> records = ParseRecords<Entry>(text.lines, rules, parse);
+    if (rules.maxLines >= 0 && text.lines.size() > rules.maxLines)
+        records.notRead = LinesNotRead(rules, text.lines.size());
+    return records;
 }

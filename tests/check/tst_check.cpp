@@ -73,7 +73,7 @@ private slots:
         QVERIFY(greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο=τόνος\r\n"));
         QVERIFY(greek("gnosis.txt", "Ερώτηση;|α|β|γ|1\r\nΕρώτηση;|α|β|γ|4\r\n"));
         QVERIFY(greek("lexis.txt", "ΜΗΛΟ\r\n\r\nΑΒΓΔΕΖΗΘΙΚ\r\nΨΩ ΜΙ\r\n"));
-        QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n"));
+        QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n" + QString("a.bmp\r\n").repeated(9)));
         QVERIFY(greek("diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"));
         for (int n = 1; n <= 6; ++n)
             QVERIFY(picture(kit, QStringLiteral("kr%1.bmp").arg(n),
@@ -105,11 +105,13 @@ private slots:
                 "θα απαντιόταν ποτέ σωστά και παραλείπεται.",
                 "files/lexis.txt:2: κενή γραμμή: μια κενή λέξη δεν θα βρισκόταν ποτέ.",
                 "files/lexis.txt:3: η λέξη «ΑΒΓΔΕΖΗΘΙΚ» έχει 10 γράμματα· στο ταμπλό χωράνε ως 9.",
+                "files/puzzle.txt:11: διαβάζονται μόνο οι πρώτες 10 γραμμές· αυτή και όσες "
+                "ακολουθούν (1 συνολικά) δεν μπαίνουν στο παιχνίδι.",
                 "files\\missing.bmp: η εικόνα δεν βρέθηκε.",
                 "files/diff.txt:1: οι εικόνες δεν διαφέρουν κοντά στη διαφορά 1 (50, 50).",
                 "files/lexis.txt:4: προειδοποίηση: η λέξη «ΨΩ ΜΙ» έχει χαρακτήρες που δεν είναι "
                 "γράμματα (κενό, σημείο στίξης), δύσκολους να τους βρει ένα παιδί στο ταμπλό.",
-                "13 προβλήματα και 1 προειδοποίηση στον φάκελο «" + kit.path() + "».",
+                "14 προβλήματα και 1 προειδοποίηση στον φάκελο «" + kit.path() + "».",
             }));
     }
 

@@ -34,13 +34,7 @@ ParsedLine<QString> parseWordLine(const QString &line)
 // The file read as ParseWordFile reads lines.
 Records<QString> readWords()
 {
-    const TextLines text = ReadTextLines(WordGame::FileName(), WordGame::MaxWords);
-    if (!text.ok()) {
-        Records<QString> records;
-        records.problem = text.problem;
-        return records;
-    }
-    return ParseWordFile(text.lines);
+    return ReadRecords<QString>(wordRules(), parseWordLine);
 }
 
 } // namespace
