@@ -112,7 +112,8 @@ KitNeeds PuzzleGame::CheckKit()
     KitNeeds needs;
     const Records<QString> records = readPictureList();
     needs.problems = ProblemsOf(records);
+    // A picture of another size plays, scaled to the board's: worth a warning only.
     for (const QString &name : records.entries)
-        needs.pictures.append({PictureFile(name), DesignPictureSize});
+        needs.pictures.append({PictureFile(name), DesignPictureSize, true});
     return needs;
 }
