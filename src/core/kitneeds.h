@@ -14,8 +14,8 @@ struct KitPicture
 {
     QString file; // as the program names it: "files/kr1.bmp", "files\\fruit.bmp"
     QSize designSize;
-    // Another size is worth only a warning where the window shows the picture at its own size
-    // anyway; elsewhere it is a problem.
+    // Another size is worth only a warning where the game plays such a picture all the same
+    // (shown at its own size, or scaled); elsewhere it is a problem.
     bool otherSizeWarns = false;
 };
 
