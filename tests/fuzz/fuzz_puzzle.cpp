@@ -18,14 +18,8 @@ void checkNames(const QStringList &lines, const PuzzleGame &puzzle,
     FUZZ_REQUIRE(count <= PuzzleGame::MaxNames);
     FUZZ_REQUIRE(count + puzzle.LeftOutLines().size() == read);
     FUZZ_REQUIRE(problem.has_value() == (count == 0));
-    QList<bool> leftOut(read, false);
-    int previous = 0;
-    for (const DataProblem &p : puzzle.LeftOutLines()) {
-        FUZZ_REQUIRE(p.file == PuzzleGame::FileName() && !p.what.isEmpty());
-        FUZZ_REQUIRE(p.line > previous && p.line <= read);
-        leftOut[p.line - 1] = true;
-        previous = p.line;
-    }
+    const QList<bool> leftOut =
+        fuzz::leftOutLines(puzzle.LeftOutLines(), PuzzleGame::FileName(), read);
     int n = 0;
     for (qsizetype i = 0; i < read; ++i) {
         if (leftOut[i])

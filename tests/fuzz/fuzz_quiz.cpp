@@ -17,14 +17,7 @@ void checkQuestions(const QStringList &lines, const QuizGame &quiz,
     FUZZ_REQUIRE(count <= QuizGame::MaxQuestions);
     FUZZ_REQUIRE(count + quiz.LeftOutLines().size() == read);
     FUZZ_REQUIRE(problem.has_value() == (count == 0));
-    QList<bool> leftOut(read, false);
-    int previous = 0;
-    for (const DataProblem &p : quiz.LeftOutLines()) {
-        FUZZ_REQUIRE(p.file == QuizGame::FileName() && !p.what.isEmpty());
-        FUZZ_REQUIRE(p.line > previous && p.line <= read);
-        leftOut[p.line - 1] = true;
-        previous = p.line;
-    }
+    const QList<bool> leftOut = fuzz::leftOutLines(quiz.LeftOutLines(), QuizGame::FileName(), read);
     // The questions are the lines not left out, in file order.
     int n = 0;
     for (qsizetype i = 0; i < read; ++i) {

@@ -4,7 +4,10 @@
 // kit's data files: it must return for every input, and it stops the process at the first
 // contract that does not hold, so that libFuzzer keeps the input and the replay names it.
 
+#include "core/dataproblem.h"
+
 #include <QByteArray>
+#include <QList>
 
 #include <bit>
 #include <cstddef>
@@ -74,3 +77,23 @@ private:
 
 // Traps when condition is false, naming it.
 #define FUZZ_REQUIRE(condition) ((condition) ? void(0) : fuzz::fail(#condition, __FILE__, __LINE__))
+
+namespace fuzz {
+
+// The lines a game left out of the first `read` lines of file: each names the file, says why
+// and comes once, in line order. Which lines they are, by index.
+inline QList<bool> leftOutLines(const QList<DataProblem> &leftOut, const QString &file,
+                                qsizetype read)
+{
+    QList<bool> mask(read, false);
+    int previous = 0;
+    for (const DataProblem &p : leftOut) {
+        FUZZ_REQUIRE(p.file == file && !p.what.isEmpty());
+        FUZZ_REQUIRE(p.line > previous && p.line <= read);
+        mask[p.line - 1] = true;
+        previous = p.line;
+    }
+    return mask;
+}
+
+} // namespace fuzz
