@@ -2218,21 +2218,9 @@ def scene_lunchbox(cv, on):
     draw_yogurt_top(cv, 256, 178, 17, lid=(110, 160, 240) if "yogurt" in on else (250, 150, 180))
     mp.draw_apple(cv, 252, 274, 13, ow=1.1)
     if "leaf" in on:
-        _strawberry_without_leaf(cv, 256, 232, 13)
+        mp.draw_strawberry(cv, 256, 232, 13, ow=1.1, leaf=False)
     else:
         mp.draw_strawberry(cv, 256, 232, 13, ow=1.1)
-
-
-def _strawberry_without_leaf(cv, cx, cy, r, ow=1.1):
-    def body(m):
-        m.poly([(cx - r, cy - r * 0.45), (cx + r, cy - r * 0.45), (cx, cy + r * 1.1)], 255)
-        m.ellipse((cx - r, cy - r * 0.9, cx, cy + r * 0.1), 255)
-        m.ellipse((cx, cy - r * 0.9, cx + r, cy + r * 0.1), 255)
-        m.ellipse((cx - r * 0.8, cy - r * 0.6, cx + r * 0.8, cy + r * 0.8), 255)
-    shape(cv, body, grad=((250, 80, 90), (215, 40, 60)), ow=ow)
-    for dx, dy in ((-0.45, -0.3), (0.0, -0.15), (0.45, -0.3), (-0.25, 0.2), (0.25, 0.2), (0.0, 0.55)):
-        cv.ellipse((cx + dx * r - r * 0.06, cy + dy * r - r * 0.09, cx + dx * r + r * 0.06,
-                    cy + dy * r + r * 0.09), fill=(255, 235, 150))
 
 
 DIFF_LUNCHBOX = [

@@ -412,7 +412,7 @@ def draw_carrot(cv, x0, y0, x1, y1, w, ow=1.2):
         cv.line([a, b], (215, 100, 25), w * 0.08)
 
 
-def draw_strawberry(cv, cx, cy, r, ow=1.2):
+def draw_strawberry(cv, cx, cy, r, ow=1.2, leaf=True):
     def body(m):
         m.poly([(cx - r, cy - r * 0.45), (cx + r, cy - r * 0.45), (cx, cy + r * 1.1)], 255)
         m.ellipse((cx - r, cy - r * 0.9, cx, cy + r * 0.1), 255)
@@ -422,8 +422,9 @@ def draw_strawberry(cv, cx, cy, r, ow=1.2):
     for dx, dy in ((-0.45, -0.3), (0.0, -0.15), (0.45, -0.3), (-0.25, 0.2), (0.25, 0.2), (0.0, 0.55)):
         cv.ellipse((cx + dx * r - r * 0.06, cy + dy * r - r * 0.09, cx + dx * r + r * 0.06,
                     cy + dy * r + r * 0.09), fill=(255, 235, 150))
-    shape(cv, lambda m: m.poly(star_points(cx, cy - r * 0.8, r * 0.6, r * 0.22, 5), 255),
-          fill=(100, 190, 70), ow=ow * 0.8)
+    if leaf:
+        shape(cv, lambda m: m.poly(star_points(cx, cy - r * 0.8, r * 0.6, r * 0.22, 5), 255),
+              fill=(100, 190, 70), ow=ow * 0.8)
 
 
 def draw_cheese(cv, x, y, w, h, ow=1.2):
