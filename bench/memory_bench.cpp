@@ -2,7 +2,7 @@
 // start, and after each round of opening and closing every game window.
 //   diatrofi_bench_memory KIT_DIR [ROUNDS]
 // Run it under an X server (bench/run starts one). Prints PSS (shared pages counted once) and
-// RSS summed, in MiB.
+// RSS summed, in MiB; with DIATROFI_BENCH_DETAIL set, also each process's PSS.
 
 #include "core/modules.h"
 #include "core/randomsource.h"
@@ -24,20 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void waitForPage(HtmlView *view)
-{
-    QDeadlineTimer deadline(15000);
-    while (view && !view->pageFinished() && !deadline.hasExpired())
-        settle(20);
-}
 
 // The processes under pid, pid included.
 QList<int> tree(int pid)
@@ -64,7 +50,7 @@ QList<int> tree(int pid)
 
 void printMemory(const char *when)
 {
-    settle(1000);
+    Settle(1000);
     qint64 pss = 0, rss = 0;
     const QList<int> processes = tree(int(getpid()));
     QStringList each;
@@ -111,7 +97,7 @@ int main(int argc, char *argv[])
 
     MainWindow main(SharedRandom());
     main.showMaximizedOnScreen();
-    waitForPage(main.htmlView());
+    WaitForPageLoaded(main.htmlView());
     printMemory("after start");
 
     WhenReady([&] { return main.selectionWindow() && IsActiveModal(main.selectionWindow()); },
@@ -132,8 +118,6 @@ int main(int argc, char *argv[])
                       printMemory(qPrintable(QStringLiteral("after round %1").arg(round)));
                   }
                   selection->close();
-                  if (qEnvironmentVariableIsSet("DIATROFI_BENCH_HOLD"))
-                      settle(qEnvironmentVariableIntValue("DIATROFI_BENCH_HOLD") * 1000);
               });
     Control<QPushButton>(&main, QStringLiteral("Command1"), 3)->click();
     return 0;

@@ -42,8 +42,8 @@ FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind 
 // not read: a file saved so by an editor is named as such rather than read as nonsense.
 bool LooksLikeUtf16(const QByteArray &bytes);
 
-// Reads the lines of AppFolder + relativeName ("files/limata.txt") through ReadKitFile. maxLines <
-// 0 reads every line.
+// Reads the lines of AppFolder + relativeName ("files/limata.txt") through ReadKitFile; a file
+// in UTF-16 is a problem of its own. maxLines < 0 reads every line.
 TextLines ReadTextLines(const QString &relativeName, int maxLines = -1);
 
 // The decoding behind ReadTextLines. Bytes that are valid UTF-8 (with or without a byte-order

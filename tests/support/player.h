@@ -8,9 +8,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include "ui/htmlview.h"
 
 #include <functional>
 #include <memory>
@@ -125,4 +128,22 @@ inline void TypeAt(QWidget *window, const QString &text)
 inline void PressAt(QWidget *window, Qt::Key key)
 {
     QTest::keyClick(window->windowHandle(), key);
+}
+
+// Runs the event loop for ms milliseconds.
+inline void Settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Waits until view has loaded the page it was asked for, or timeoutMs have passed; whether it
+// has.
+inline bool WaitForPageLoaded(HtmlView *view, int timeoutMs = 15000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (view && !view->pageFinished() && !deadline.hasExpired())
+        Settle(20);
+    return view && view->pageFinished();
 }

@@ -26,19 +26,9 @@ QString g_output;
 int g_failures = 0;
 } // namespace
 
-void Settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void WaitForPage(HtmlView *view)
 {
-    QDeadlineTimer deadline(15000);
-    while (view && !view->pageFinished() && !deadline.hasExpired())
-        Settle(20);
-    if (!view || !view->pageFinished())
+    if (!WaitForPageLoaded(view))
         Fail(QStringLiteral("a page did not finish loading"));
     Settle(400);
 }

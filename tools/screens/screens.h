@@ -11,8 +11,6 @@ class HtmlView;
 class QWidget;
 class SelectGameWindow;
 
-// Runs the event loop for ms milliseconds.
-void Settle(int ms);
 // Waits until the view has been asked for a page and has loaded it (or 15 s), then lets it paint.
 void WaitForPage(HtmlView *view);
 // Saves window as OUTPUT_DIR/name.png.
