@@ -37,7 +37,7 @@ const ControlDesign Misses{"Label2",
                            Qt::AlignRight | Qt::AlignVCenter,
                            QStringLiteral("0"),
                            Yellow};
-const ControlDesign WordList{"List1", -1, {6000, 600, 3375, 2400}, 9.75, Font::Bold};
+const ControlDesign WordList{"List1", -1, {6000, 600, 3375, 2400}, 9, Font::Bold};
 
 void setBackgroundColour(QWidget *cell, const QColor &colour)
 {
