@@ -28,7 +28,12 @@ diatrofi_setup() {
 
 diatrofi_build() {
   if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+    # ccache, where a developer has it, makes a rebuild in another work tree cheap.
+    local launcher=()
+    if command -v ccache >/dev/null; then
+      launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
   fi
   cmake --build build -j"$(nproc)"
 }
