@@ -82,6 +82,8 @@ Records<Entry> ParseRecords(const QStringList &lines, const RecordRules &rules, 
     }
     if (records.entries.isEmpty())
         records.problem = NothingToPlay(rules, count);
+    if (rules.maxLines >= 0 && lines.size() > rules.maxLines)
+        records.notRead = LinesNotRead(rules, lines.size());
     return records;
 }
 
@@ -96,8 +98,5 @@ Records<Entry> ReadRecords(const RecordRules &rules, Parse parse)
         records.problem = text.problem;
         return records;
     }
-    Records<Entry> records = ParseRecords<Entry>(text.lines, rules, parse);
-    if (rules.maxLines >= 0 && text.lines.size() > rules.maxLines)
-        records.notRead = LinesNotRead(rules, text.lines.size());
-    return records;
+    return ParseRecords<Entry>(text.lines, rules, parse);
 }

@@ -1,5 +1,6 @@
 #include "shell/gametable.h"
 
+#include "games/catalogue.h"
 #include "games/differences/diffwindow.h"
 #include "games/hangman/hangmanwindow.h"
 #include "games/puzzle/puzzlewindow.h"
@@ -18,19 +19,22 @@ template <class Window> DesignWindow *make(RandomSource &random, QWidget *parent
 const std::array<GameRow, GameCount> &GameTable()
 {
     static const std::array<GameRow, GameCount> games = {{
-        {3, QStringLiteral("Γνώσεις"), {0, 0, 5040, 600}, make<QuizWindow>},
-        {4, QStringLiteral("Κρεμάλα"), {0, 600, 2500, 495}, make<HangmanWindow>},
-        {5, QStringLiteral("Λέξεις"), {2520, 600, 2520, 495}, make<WordsWindow>},
-        {6, QStringLiteral("ΠΑΖΛ"), {0, 1080, 2500, 495}, make<PuzzleWindow>},
-        {7, QStringLiteral("Διαφορές"), {2520, 1080, 2520, 495}, make<DiffWindow>},
+        {3, QStringLiteral("gnosis"), {0, 0, 5040, 600}, make<QuizWindow>},
+        {4, QStringLiteral("kremala"), {0, 600, 2500, 495}, make<HangmanWindow>},
+        {5, QStringLiteral("lexis"), {2520, 600, 2520, 495}, make<WordsWindow>},
+        {6, QStringLiteral("Puzzle"), {0, 1080, 2500, 495}, make<PuzzleWindow>},
+        {7, QStringLiteral("Diff"), {2520, 1080, 2520, 495}, make<DiffWindow>},
     }};
     return games;
 }
 
-const GameRow *GameForButton(int button)
+const CatalogueRow &GameRow::game() const
 {
-    for (const GameRow &row : GameTable())
-        if (row.button == button)
-            return &row;
-    return nullptr;
+    // Every row names a game of the catalogue: the selection window shows each caption.
+    return *CatalogueGame(window);
+}
+
+QString GameRow::caption() const
+{
+    return game().title;
 }

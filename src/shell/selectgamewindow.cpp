@@ -23,9 +23,13 @@ SelectGameWindow::SelectGameWindow(RandomSource &random, QWidget *parent)
     for (int row = 0; row < GameCount; ++row) {
         const GameRow &game = GameTable()[row];
         const QByteArray name = "Command" + QByteArray::number(game.button);
-        auto *button = PlaceControl<QPushButton>(
-            this,
-            {name.constData(), -1, game.place, 9.75, ControlDesign::Font::Bold, {}, game.caption});
+        auto *button = PlaceControl<QPushButton>(this, {name.constData(),
+                                                        -1,
+                                                        game.place,
+                                                        9.75,
+                                                        ControlDesign::Font::Bold,
+                                                        {},
+                                                        game.caption()});
         button->setAutoDefault(false);
         PressWithEnter(button);
         connect(button, &QPushButton::clicked, this, [this, row] { openGame(row); });

@@ -32,7 +32,7 @@ void checkList(const QStringList &lines, const WordList &list)
     }
     int previous = 0;
     for (const DataProblem &problem : list.leftOut) {
-        FUZZ_REQUIRE(problem.file == WordListFile && !problem.what.isEmpty());
+        FUZZ_REQUIRE(problem.file == HangmanGame::FileName() && !problem.what.isEmpty());
         FUZZ_REQUIRE(problem.line > previous && problem.line <= lines.size());
         previous = problem.line;
     }

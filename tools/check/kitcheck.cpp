@@ -3,12 +3,9 @@
 #include "core/datafile.h"
 #include "core/kitneeds.h"
 #include "core/modules.h"
+#include "games/catalogue.h"
 #include "games/differences/diffgame.h"
 #include "games/differences/paircomparison.h"
-#include "games/hangman/hangmangame.h"
-#include "games/puzzle/puzzlegame.h"
-#include "games/quiz/quizgame.h"
-#include "games/words/wordgame.h"
 #include "pagelinks.h"
 #include "shell/pages.h"
 #include "ui/pictures.h"
@@ -18,11 +15,6 @@
 #include <QSet>
 
 namespace {
-
-// What each game reads from the kit, as its model tells it.
-using CheckGame = KitNeeds (*)();
-const CheckGame Games[] = {HangmanGame::CheckKit, QuizGame::CheckKit, WordGame::CheckKit,
-                           PuzzleGame::CheckKit, DiffGame::CheckKit};
 
 class Checker
 {
@@ -150,8 +142,9 @@ KitReport CheckKit()
     Checker checker;
     for (const QString &page : KitPages())
         checker.page(page);
-    for (CheckGame check : Games) {
-        const KitNeeds needs = check();
+    // What each game reads from the kit, as its model tells it.
+    for (const CatalogueRow &game : Catalogue()) {
+        const KitNeeds needs = game.checkKit();
         for (const DataProblem &problem : needs.problems)
             checker.problem(problem);
         checker.report.warnings += needs.warnings;

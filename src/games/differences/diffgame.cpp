@@ -95,6 +95,42 @@ QStringList ClickOutcome::messages() const
     return texts;
 }
 
+RecordRules DiffGame::Rules()
+{
+    return pairRules();
+}
+
+const LineShape &DiffGame::Shape()
+{
+    static const LineShape shape = [] {
+        LineShape s{QLatin1Char('|'),
+                    {{QStringLiteral("Σωστή εικόνα"), FieldKind::Picture},
+                     {QStringLiteral("Εικόνα με τις διαφορές"), FieldKind::Picture}},
+                    {}};
+        for (int n = 3; n <= Pieces; ++n) {
+            QString title = pieceName(n);
+            title[0] = title[0].toUpper();
+            s.fields.append({title, FieldKind::Number});
+        }
+        return s;
+    }();
+    return shape;
+}
+
+ParsedLine<DiffRecord> DiffGame::ParseLine(const QString &line)
+{
+    return parsePairLine(line);
+}
+
+QStringList DiffGame::Fields(const DiffRecord &pair)
+{
+    QStringList fields{pair.RightPicture, pair.LeftPicture};
+    for (int i = 0; i < DiffRecord::MaxDifferences; ++i)
+        fields << QString::number(pair.DiffX[i]) << QString::number(pair.DiffY[i]);
+    fields << QString::number(pair.Count) << QString::number(pair.Attempts);
+    return fields;
+}
+
 Records<DiffRecord> LoadDiffRecords()
 {
     return ReadRecords<DiffRecord>(pairRules(), parsePairLine);

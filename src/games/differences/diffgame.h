@@ -2,6 +2,7 @@
 
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/lineformat.h"
 #include "core/records.h"
 
 #include <QList>
@@ -84,6 +85,13 @@ public:
     static constexpr int MarkPenWidth = 3;     // pixels
 
     static QString FileName() { return QStringLiteral("files/diff.txt"); }
+    // How the pair file is read: its line format, and only its first ten lines.
+    static RecordRules Rules();
+    // The line's fields: both pictures, x and y of the five differences, count and attempts.
+    static const LineShape &Shape();
+    // One line of the pair file, as ParseDiffRecords reads it.
+    static ParsedLine<DiffRecord> ParseLine(const QString &line);
+    static QStringList Fields(const DiffRecord &pair);
     // A picture named in the file, as the program names it: "files\\" + name.
     static QString PictureFile(const QString &name);
     static QString WonMessage() { return QStringLiteral("Κερδίσατε...."); }

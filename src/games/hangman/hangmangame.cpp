@@ -8,16 +8,10 @@
 
 namespace {
 
-struct WordEntry
-{
-    QString word;
-    QString help;
-};
-
 RecordRules wordListRules()
 {
     RecordRules rules;
-    rules.file = WordListFile;
+    rules.file = HangmanGame::FileName();
     rules.lineFormat = QStringLiteral("ΛΕΞΗ=βοήθεια");
     rules.maxEntries = WordList::MaxEntries;
     rules.beyondLimit = QStringLiteral("χωράνε ως %1 λέξεις· οι υπόλοιπες δεν διαβάζονται.")
@@ -25,7 +19,7 @@ RecordRules wordListRules()
     return rules;
 }
 
-ParsedLine<WordEntry> parseWordLine(const QString &line)
+ParsedLine<HangmanEntry> parseWordLine(const QString &line)
 {
     if (line.startsWith(QLatin1Char('#')))
         return SkipLine{};
@@ -45,13 +39,13 @@ ParsedLine<WordEntry> parseWordLine(const QString &line)
         return LeaveOut{QStringLiteral("η λέξη έχει %1 γράμματα· στο παράθυρο χωράνε ως %2.")
                             .arg(word.size())
                             .arg(WordList::MaxWordLength)};
-    return WordEntry{word, pieces[1]};
+    return HangmanEntry{word, pieces[1]};
 }
 
-WordList toWordList(const Records<WordEntry> &records)
+WordList toWordList(const Records<HangmanEntry> &records)
 {
     WordList list;
-    for (const WordEntry &entry : records.entries) {
+    for (const HangmanEntry &entry : records.entries) {
         list.words.append(entry.word);
         list.helps.append(entry.help);
     }
@@ -62,14 +56,33 @@ WordList toWordList(const Records<WordEntry> &records)
 
 } // namespace
 
+RecordRules HangmanGame::Rules()
+{
+    return wordListRules();
+}
+
+const LineShape &HangmanGame::Shape()
+{
+    static const LineShape shape{QLatin1Char('='),
+                                 {{QStringLiteral("Λέξη"), FieldKind::GameWord},
+                                  {QStringLiteral("Βοήθεια"), FieldKind::Text}},
+                                 QStringLiteral("#")};
+    return shape;
+}
+
+ParsedLine<HangmanEntry> HangmanGame::ParseLine(const QString &line)
+{
+    return parseWordLine(line);
+}
+
 WordList ParseWordList(const QStringList &lines)
 {
-    return toWordList(ParseRecords<WordEntry>(lines, wordListRules(), parseWordLine));
+    return toWordList(ParseRecords<HangmanEntry>(lines, wordListRules(), parseWordLine));
 }
 
 std::optional<DataProblem> HangmanGame::LoadWordList()
 {
-    WordList list = toWordList(ReadRecords<WordEntry>(wordListRules(), parseWordLine));
+    WordList list = toWordList(ReadRecords<HangmanEntry>(wordListRules(), parseWordLine));
     if (list.problem)
         return list.problem;
     Load(std::move(list));
@@ -131,7 +144,7 @@ QString HangmanGame::PictureFile(int picture)
 KitNeeds HangmanGame::CheckKit()
 {
     KitNeeds needs;
-    needs.problems = ProblemsOf(ReadRecords<WordEntry>(wordListRules(), parseWordLine));
+    needs.problems = ProblemsOf(ReadRecords<HangmanEntry>(wordListRules(), parseWordLine));
     for (int n = FirstPicture; n <= LastPicture; ++n)
         needs.pictures.append({PictureFile(n), QSize(640, 480)});
     return needs;

@@ -3,6 +3,8 @@
 #include "core/alphabet.h"
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/lineformat.h"
+#include "core/records.h"
 
 #include <QList>
 #include <QString>
@@ -32,7 +34,14 @@ struct WordList
     int Counter() const { return int(words.size()); }
 };
 
-inline const QString WordListFile = QStringLiteral("files/limata.txt");
+// One entry of the word list: a line "ΛΕΞΗ=βοήθεια".
+struct HangmanEntry
+{
+    QString word;
+    QString help;
+
+    friend bool operator==(const HangmanEntry &, const HangmanEntry &) = default;
+};
 
 // Reads the lines of a word list. A line whose first character is "#" is a comment. Any other
 // line is cut at every "=": the first piece is the word, the second the hint, later pieces are
@@ -52,13 +61,21 @@ public:
 
     explicit HangmanGame(RandomSource &random) : m_random(random) {}
 
+    static QString FileName() { return QStringLiteral("files/limata.txt"); }
+    // How the word list is read: its line format and its limit of entries.
+    static RecordRules Rules();
+    // The line's fields: the word, then the hint; "#" starts a comment.
+    static const LineShape &Shape();
+    // One line of the word list, as ParseWordList reads it.
+    static ParsedLine<HangmanEntry> ParseLine(const QString &line);
+    static QStringList Fields(const HangmanEntry &entry) { return {entry.word, entry.help}; }
+
     // Reads "files/limata.txt" for a new opening of the window (see ParseWordList); the problem
     // when there is nothing to play, and then no list.
     std::optional<DataProblem> LoadWordList();
     // Takes the list of a new opening of the window; no game is set up yet (NoOfGameChars 0).
     // Requires at least one entry.
     void Load(WordList list);
-    const WordList &List() const { return m_list; }
 
     // A new game: draws r, v = round(r * 10000 + 1) halves to even, entry (v mod Counter) + 1.
     // Every letter is hidden and unused, the picture is back to the first.

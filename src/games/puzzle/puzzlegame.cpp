@@ -32,6 +32,22 @@ Records<QString> readPictureList()
 
 } // namespace
 
+RecordRules PuzzleGame::Rules()
+{
+    return pictureListRules();
+}
+
+const LineShape &PuzzleGame::Shape()
+{
+    static const LineShape shape{{}, {{QStringLiteral("Εικόνα"), FieldKind::Picture}}, {}};
+    return shape;
+}
+
+ParsedLine<QString> PuzzleGame::ParseLine(const QString &line)
+{
+    return parseNameLine(line);
+}
+
 PuzzleGame::PuzzleGame(RandomSource &random) : m_random(random)
 {
     take({});

@@ -2,6 +2,7 @@
 
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/lineformat.h"
 #include "core/records.h"
 
 #include <QList>
@@ -31,6 +32,13 @@ public:
     static constexpr QSize DesignPictureSize{280, 280};
 
     static QString FileName() { return QStringLiteral("files/puzzle.txt"); }
+    // How the picture list is read: its line format, and only its first ten lines.
+    static RecordRules Rules();
+    // The line is the one picture name.
+    static const LineShape &Shape();
+    // One line of the picture list, as Load reads it.
+    static ParsedLine<QString> ParseLine(const QString &line);
+    static QStringList Fields(const QString &name) { return {name}; }
     // The picture called name: "files\\" + name, with the backslash as the program writes it.
     static QString PictureFile(const QString &name);
 

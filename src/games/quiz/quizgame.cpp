@@ -35,6 +35,34 @@ ParsedLine<QuizQuestion> parseQuestionLine(const QString &line)
 
 } // namespace
 
+RecordRules QuizGame::Rules()
+{
+    return questionRules();
+}
+
+const LineShape &QuizGame::Shape()
+{
+    static const LineShape shape{QLatin1Char('|'),
+                                 {{QStringLiteral("Ερώτηση"), FieldKind::Text},
+                                  {QStringLiteral("Απάντηση Α"), FieldKind::Text},
+                                  {QStringLiteral("Απάντηση Β"), FieldKind::Text},
+                                  {QStringLiteral("Απάντηση Γ"), FieldKind::Text},
+                                  {QStringLiteral("Σωστή"), FieldKind::Answer}},
+                                 {}};
+    return shape;
+}
+
+ParsedLine<QuizQuestion> QuizGame::ParseLine(const QString &line)
+{
+    return parseQuestionLine(line);
+}
+
+QStringList QuizGame::Fields(const QuizQuestion &question)
+{
+    return {question.Question, question.Answer1, question.Answer2, question.Answer3,
+            QString::number(question.CorrectAnswer)};
+}
+
 std::optional<DataProblem> QuizGame::LoadQuestions()
 {
     return take(ReadRecords<QuizQuestion>(questionRules(), parseQuestionLine));

@@ -2,6 +2,7 @@
 
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/lineformat.h"
 #include "core/records.h"
 
 #include <QList>
@@ -35,6 +36,13 @@ public:
     static constexpr int AnswerRows = 3;
 
     static QString FileName() { return QStringLiteral("files/gnosis.txt"); }
+    // How the question file is read: its line format, and only its first ten lines.
+    static RecordRules Rules();
+    // The line's fields: the question, answers "A", "B" and "Γ", the right answer's number.
+    static const LineShape &Shape();
+    // One line of the question file, as Load reads it.
+    static ParsedLine<QuizQuestion> ParseLine(const QString &line);
+    static QStringList Fields(const QuizQuestion &question);
 
     enum class Outcome {
         Wrong,         // the row is hidden, the question is worth 4 less, the player tries again

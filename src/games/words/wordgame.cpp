@@ -39,6 +39,22 @@ Records<QString> readWords()
 
 } // namespace
 
+RecordRules WordGame::Rules()
+{
+    return wordRules();
+}
+
+const LineShape &WordGame::Shape()
+{
+    static const LineShape shape{{}, {{QStringLiteral("Λέξη"), FieldKind::GameWord}}, {}};
+    return shape;
+}
+
+ParsedLine<QString> WordGame::ParseLine(const QString &line)
+{
+    return parseWordLine(line);
+}
+
 Records<QString> ParseWordFile(const QStringList &lines)
 {
     return ParseRecords<QString>(lines, wordRules(), parseWordLine);

@@ -2,6 +2,7 @@
 
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/lineformat.h"
 #include "core/records.h"
 
 #include <QList>
@@ -33,6 +34,13 @@ public:
     static constexpr int TriesPerDirection = 1000;
 
     static QString FileName() { return QStringLiteral("files/lexis.txt"); }
+    // How the word file is read: its line format, and only its first ten lines.
+    static RecordRules Rules();
+    // The line is the one word.
+    static const LineShape &Shape();
+    // One line of the word file, as ParseWordFile reads it.
+    static ParsedLine<QString> ParseLine(const QString &line);
+    static QStringList Fields(const QString &word) { return {word}; }
 
     enum class CellState { Normal, Marked, Removed };
 

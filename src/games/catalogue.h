@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/kitneeds.h"
+#include "core/lineformat.h"
+#include "core/records.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The games as data, on Qt Core only: for each, the data file it reads, how a line of it reads
+// and is written, and what it needs from the kit. The children's program, the kit checker and
+// the teacher's workshop all take a game's file format from here, so it exists once.
+
+// A line of a game's data file as the game reads it, with the entry as its fields.
+struct CatalogueLine
+{
+    enum class Kind { Entry, LeftOut, Comment };
+
+    Kind kind = Kind::Comment;
+    QStringList fields; // Entry: one per field of the game's LineShape, in the game's form
+    QString why;        // LeftOut: the reason, in the checker's words
+};
+
+struct CatalogueRow
+{
+    QString window; // the game window's name ("kremala"): the game's key
+    QString title;  // "Κρεμάλα", as its button and the workshop's tab say
+    QString file;   // as the program names it: "files/limata.txt"
+    RecordRules rules;
+    LineShape shape;
+    CatalogueLine (*readLine)(const QString &line);
+    // Every problem of the game's file and the pictures it needs, read from the kit.
+    KitNeeds (*checkKit)();
+
+    // The line of an entry's fields, which readLine gives back as the same fields; or why
+    // there can be no such line.
+    FormattedLine writeLine(const QStringList &fields) const { return FormatLine(shape, fields); }
+    // The lines as the game reads them: each entry's fields with its line number, the lines
+    // left out and why, the lines never read, and whether anything is left to play.
+    Records<QStringList> readLines(const QStringList &lines) const;
+};
+
+// Hangman, quiz, word search, puzzle, spot the difference.
+const QList<CatalogueRow> &Catalogue();
+// The row of the game whose window is called window; null for none.
+const CatalogueRow *CatalogueGame(const QString &window);
