@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Writes content/files/limata.txt (hangman words), content/files/gnosis.txt
 (knowledge quiz) and content/files/lexis.txt (word search) in the Windows-1253 code page
-with CR LF line endings."""
+with CR LF line endings, under the folder the command line names, laid out like the work tree
+(by default the work tree itself)."""
+import argparse
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, '..', '..', 'content', 'files'))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
+FILES = os.path.join('content', 'files')
 
 LIMATA = [
     '# Λέξεις για την κρεμάλα: μία σε κάθε γραμμή, ΛΕΞΗ=βοήθεια',
@@ -117,16 +120,20 @@ LEXIS = [
     'ΡΥΖΙ',
 ]
 
-def write(name, lines):
-    path = os.path.join(OUT, name)
-    with open(path, 'w', encoding='cp1253', newline='\r\n') as f:
+def write(root, name, lines):
+    path = os.path.join(FILES, name)
+    with open(os.path.join(root, path), 'w', encoding='cp1253', newline='\r\n') as f:
         for line in lines:
             f.write(line + '\n')
-    print('wrote', path, len(lines), 'lines')
+    print(path)
 
 
 if __name__ == '__main__':
-    os.makedirs(OUT, exist_ok=True)
-    write('limata.txt', LIMATA)
-    write('gnosis.txt', GNOSIS)
-    write('lexis.txt', LEXIS)
+    parser = argparse.ArgumentParser(description='Writes the word files of hangman, the quiz and the word search.')
+    parser.add_argument('folder', nargs='?', default=ROOT,
+                        help='write into this folder, laid out like the work tree (default: the work tree)')
+    root = os.path.abspath(parser.parse_args().folder)
+    os.makedirs(os.path.join(root, FILES), exist_ok=True)
+    write(root, 'limata.txt', LIMATA)
+    write(root, 'gnosis.txt', GNOSIS)
+    write(root, 'lexis.txt', LEXIS)

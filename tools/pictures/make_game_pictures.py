@@ -4,9 +4,9 @@
 games of Διατροφή and writes them as 24-bit BMP.
 
 Run from anywhere:
-    /usr/bin/python3 tools/pictures/make_game_pictures.py
+    /usr/bin/python3 tools/pictures/make_game_pictures.py [OUTPUT_FOLDER]
 
-Writes
+Writes, under OUTPUT_FOLDER laid out like the work tree (by default the work tree itself)
     src/games/words/pictures/lexis.bmp          (640 x 480, word search window background)
     src/games/puzzle/pictures/puzzle.bmp        (640 x 480, puzzle window background)
     src/games/differences/pictures/diff.bmp     (640 x 479, spot-the-difference window background)
@@ -33,11 +33,10 @@ from make_pictures import (OUT, WHITE, Canvas, arc_points, darken, lens_points, 
                            mix, mul, rot_point, rotate, rrect_points, save_bmp, shape,
                            star_points)
 
-ROOT = mp.ROOT
 CONTENT_FILES = mp.CONTENT_FILES
-WORDS_PICTURES = os.path.join(ROOT, "src", "games", "words", "pictures")
-PUZZLE_PICTURES = os.path.join(ROOT, "src", "games", "puzzle", "pictures")
-DIFF_PICTURES = os.path.join(ROOT, "src", "games", "differences", "pictures")
+WORDS_PICTURES = os.path.join("src", "games", "words", "pictures")
+PUZZLE_PICTURES = os.path.join("src", "games", "puzzle", "pictures")
+DIFF_PICTURES = os.path.join("src", "games", "differences", "pictures")
 
 HS = 3      # supersampling of the window backgrounds
 PS = 4      # supersampling of the puzzle and spot-the-difference pictures
@@ -2327,7 +2326,7 @@ def make_diff_pairs():
 
 
 def write_list(path, lines):
-    with open(path, "wb") as f:
+    with open(os.path.join(mp.out_root, path), "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("cp1253"))
 
 
@@ -2355,6 +2354,7 @@ def make_puzzles():
 # --------------------------------------------------------------------------
 
 def main():
+    mp.read_out_root("Draws the pictures of the word search, the puzzle and spot the difference.")
     written = []
     written += make_lexis()
     written += make_puzzle_bg()
@@ -2362,7 +2362,7 @@ def main():
     written += make_puzzles()
     written += make_diff_pairs()
     for p in written:
-        print(os.path.relpath(p, ROOT))
+        print(p)
     return 0
 
 

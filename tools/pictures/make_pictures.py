@@ -3,9 +3,9 @@
 """Draws every picture of Διατροφή procedurally and writes them as 24-bit BMP.
 
 Run from anywhere:
-    /usr/bin/python3 tools/pictures/make_pictures.py
+    /usr/bin/python3 tools/pictures/make_pictures.py [OUTPUT_FOLDER]
 
-Writes
+Writes, under OUTPUT_FOLDER laid out like the work tree (by default the work tree itself)
     src/shell/pictures/button0.bmp ... button9.bmp  (60 x 60, main window buttons)
     src/games/quiz/pictures/gnosis.bmp             (600 x 450, quiz window background)
     content/files/kr1.bmp ... kr7.bmp              (640 x 480, hangman stages)
@@ -15,6 +15,7 @@ LANCZOS so the edges are smooth.  No randomness is used, so the output is the
 same on every run.
 """
 
+import argparse
 import math
 import os
 import sys
@@ -22,9 +23,12 @@ import sys
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-MAIN_PICTURES = os.path.join(ROOT, "src", "shell", "pictures")
-QUIZ_PICTURES = os.path.join(ROOT, "src", "games", "quiz", "pictures")
-CONTENT_FILES = os.path.join(ROOT, "content", "files")
+# Folders relative to the output folder, which is the work tree unless the command line names
+# another one.
+MAIN_PICTURES = os.path.join("src", "shell", "pictures")
+QUIZ_PICTURES = os.path.join("src", "games", "quiz", "pictures")
+CONTENT_FILES = os.path.join("content", "files")
+out_root = ROOT
 
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
@@ -296,7 +300,18 @@ def mul(a, b):
     return out
 
 
+def read_out_root(description):
+    """Takes the output folder from the command line."""
+    global out_root
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("folder", nargs="?", default=ROOT,
+                        help="write into this folder, laid out like the work tree (default: the work tree)")
+    out_root = os.path.abspath(parser.parse_args().folder)
+
+
 def save_bmp(img, path):
+    """Writes img to path, relative to the output folder."""
+    path = os.path.join(out_root, path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     img.convert("RGB").save(path, "BMP")
 
@@ -1125,12 +1140,13 @@ def make_gnosis():
 # --------------------------------------------------------------------------
 
 def main():
+    read_out_root("Draws the main window buttons, the quiz background and the hangman stages.")
     written = []
     written += make_buttons()
     written += make_hangman()
     written.append(make_gnosis())
     for p in written:
-        print(os.path.relpath(p, ROOT))
+        print(p)
     return 0
 
 
