@@ -33,7 +33,9 @@ diatrofi_build() {
     if command -v ccache >/dev/null; then
       launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+    # DIATROFI_CMAKE_ARGS: more settings for a fresh build folder (.ci/run's warnings as errors).
+    # shellcheck disable=SC2086
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" ${DIATROFI_CMAKE_ARGS:-}
   fi
   cmake --build build -j"$(nproc)"
 }

@@ -2,9 +2,10 @@
 # The school package as a school's technician gets it: built by cpack from this build, unpacked
 # into a temporary root, its control data, desktop entry and AppStream data checked, and the
 # unpacked program started offscreen until "startup.html" has rendered.
-#   tst_package.sh BUILD_DIR
+#   tst_package.sh BUILD_DIR PREFIX (where the package puts the kit)
 set -euo pipefail
 build=$1
+prefix=$2
 work=$(mktemp -d)
 trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -24,13 +25,13 @@ done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-kit="$root/opt/diatrofi"
-[ -x "$kit/diatrofi" ] || fail "no program in /opt/diatrofi"
+kit="$root$prefix"
+[ -x "$kit/diatrofi" ] || fail "no program in $prefix"
 for f in startup.html start0.html style.css files/limata.txt files/gnosis.txt files/lexis.txt; do
   [ -f "$kit/$f" ] || fail "the kit lacks $f"
 done
-[ "$(readlink "$root/usr/bin/diatrofi")" = /opt/diatrofi/diatrofi ] || fail "launcher link"
-[ "$(readlink "$root/usr/bin/diatrofi-check")" = /opt/diatrofi/diatrofi-check ] || fail "checker link"
+[ "$(readlink "$root/usr/bin/diatrofi")" = "$prefix/diatrofi" ] || fail "launcher link"
+[ "$(readlink "$root/usr/bin/diatrofi-check")" = "$prefix/diatrofi-check" ] || fail "checker link"
 "$kit/diatrofi-check" >"$work/check.log" || { cat "$work/check.log"; fail "the checker finds the unpacked kit unclean"; }
 desktop="$root/usr/share/applications/org.diatrofi.Diatrofi.desktop"
 desktop-file-validate "$desktop" || fail "desktop entry"
