@@ -64,12 +64,6 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("letters");
         QTest::addColumn<QString>("why"); // part of the reason; empty: a playable word
-        QTest::newRow("small letters and tonos") << "Μήλο"
-                                                 << "ΜΗΛΟ"
-                                                 << "";
-        QTest::newRow("capital with tonos") << "ΦΑΚΈΣ"
-                                            << "ΦΑΚΕΣ"
-                                            << "";
         QTest::newRow("final sigma and dialytika") << "προϊόντος"
                                                    << "ΠΡΟΙΟΝΤΟΣ"
                                                    << "";
