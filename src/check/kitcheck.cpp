@@ -79,6 +79,17 @@ public:
                         .arg(i + 1)
                         .arg(places[i].x())
                         .arg(places[i].y()));
+            for (int i : comparison.outOfReach)
+                report.warnings.append(
+                    {DiffGame::FileName(), records.lineNumbers[k],
+                     QStringLiteral("οι εικόνες διαφέρουν γύρω από τη διαφορά %1 (%2, %3) "
+                                    "κυρίως πάνω από %4 εικονοστοιχεία μακριά της, όπου ένα "
+                                    "πάτημα δεν τη βρίσκει· ένα παιδί που πατά την αλλαγή που "
+                                    "βλέπει μάλλον θα αστοχήσει.")
+                         .arg(i + 1)
+                         .arg(places[i].x())
+                         .arg(places[i].y())
+                         .arg(DiffGame::HitReach)});
             if (comparison.strayPixels > 0)
                 pairProblem(QStringLiteral("οι εικόνες διαφέρουν και μακριά από κάθε διαφορά της "
                                            "γραμμής, σε %1 σημεία, πρώτο το (%2, %3).")

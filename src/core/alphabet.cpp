@@ -1,6 +1,6 @@
 #include "core/alphabet.h"
 
-#include <QString>
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +27,56 @@ int AlphabetIndex(QChar letter)
     return code > UnusedCode ? offset - 1 : offset;
 }
 
+QString GameLetters(const QString &text)
+{
+    // In the canonical decomposition every mark follows its letter: "ΐ" is ι and two marks.
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString letters;
+    letters.reserve(decomposed.size());
+    bool afterLetter = false;
+    for (const QChar c : decomposed) {
+        if (afterLetter && c.category() == QChar::Mark_NonSpacing)
+            continue;
+        const QChar capital = c.toUpper(); // "ς" too becomes Σ
+        afterLetter = AlphabetIndex(capital) >= 0;
+        letters += afterLetter ? capital : c;
+    }
+    return letters.normalized(QString::NormalizationForm_C);
+}
+
+QString NotGameLetters(const QString &word)
+{
+    const QString letters = GameLetters(word);
+    if (letters.isEmpty())
+        return QStringLiteral("η λέξη είναι κενή.");
+    const auto bad =
+        std::find_if(letters.begin(), letters.end(), [](QChar c) { return AlphabetIndex(c) < 0; });
+    if (bad == letters.end())
+        return QString();
+    const QChar c = *bad;
+    const QString code = QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    QString what;
+    if (c == QLatin1Char(' '))
+        what = QStringLiteral("κενό");
+    else if (c == QLatin1Char('\t'))
+        what = QStringLiteral("στηλοθέτη (Tab)");
+    else if (c.isSpace())
+        what = QStringLiteral("κενό (%1)").arg(code);
+    else if (!c.isPrint())
+        what = QStringLiteral("αόρατο χαρακτήρα (%1)").arg(code);
+    else if (c.isLetter() && c.script() == QChar::Script_Latin)
+        what = QStringLiteral("το λατινικό γράμμα «%1»").arg(c);
+    else
+        what = QStringLiteral("το «%1»").arg(c);
+    // A word with an invisible character is not quoted: the quote would hide it.
+    const bool printable =
+        std::all_of(word.begin(), word.end(), [](QChar w) { return w.isPrint(); });
+    return QStringLiteral("η λέξη %1έχει %2 στη θέση %3· μόνο ελληνικά γράμματα μπαίνουν στο "
+                          "παιχνίδι.")
+        .arg(printable ? QStringLiteral("«%1» ").arg(word) : QString(), what)
+        .arg(bad - letters.begin() + 1);
+}
+
 int AlphabetIndexForKey(QChar typed)
 {
     // Latin keys in alphabet order: the key of Α, of Β, ... of Ω on the Greek layout.
@@ -36,9 +86,6 @@ int AlphabetIndexForKey(QChar typed)
         const qsizetype j = LatinKeys.indexOf(QChar(code).toUpper());
         return QChar(code).isLetter() ? int(j) : -1;
     }
-    if (code == u'ς')
-        return AlphabetIndex(u'Σ');
-    // Tonos and dialytika come off in the canonical decomposition: "ΐ" is ι and two marks.
-    const QString base = QString(typed).normalized(QString::NormalizationForm_D);
-    return base.isEmpty() ? -1 : AlphabetIndex(base.front().toUpper());
+    const QString letter = GameLetters(QString(typed));
+    return letter.size() == 1 ? AlphabetIndex(letter.front()) : -1;
 }

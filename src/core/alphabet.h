@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 
 // The 24 capital letters of the Greek alphabet, Α to Ω in alphabetical order (U+0391 to U+03A9
 // without the unused U+03A2): the hangman's alphabet block and the word search's filler letters.
@@ -12,9 +13,19 @@ QChar AlphabetLetter(int j);
 // Latin look-alikes included).
 int AlphabetIndex(QChar letter);
 
+// text in the games' form, as a word is played and a key is read: every Greek letter in either
+// case becomes its capital without tonos, dialytika or any other mark ("Μήλο" ΜΗΛΟ, "ΦΑΚΈΣ"
+// ΦΑΚΕΣ, "ΐ" Ι), the final sigma "ς" becomes Σ; every other character stays as it is.
+QString GameLetters(const QString &text);
+
+// Why word, in the games' form, cannot be played: the first character that is not one of the 24
+// letters, named so that a teacher sees it even when it is invisible (a blank, a tab, a control
+// character), or that the word is empty. Empty when the word is made of the 24 letters only.
+QString NotGameLetters(const QString &word);
+
 // The alphabet letter a typed character stands for, or -1: a Greek letter in either case, with
-// or without tonos or dialytika, and the final sigma "ς" mean their capital; on a Latin keyboard
-// layout the keys at the Greek layout's places do (A Α, B Β, G Γ, D Δ, E Ε, Z Ζ, H Η, U Θ, I Ι,
-// K Κ, L Λ, M Μ, N Ν, J Ξ, O Ο, P Π, R Ρ, S Σ, T Τ, Y Υ, F Φ, X Χ, C Ψ, V Ω), so a child can
-// type at any school computer.
+// or without tonos or dialytika, and the final sigma "ς" mean their capital (GameLetters); on a
+// Latin keyboard layout the keys at the Greek layout's places do (A Α, B Β, G Γ, D Δ, E Ε, Z Ζ, H
+// Η, U Θ, I Ι, K Κ, L Λ, M Μ, N Ν, J Ξ, O Ο, P Π, R Ρ, S Σ, T Τ, Y Υ, F Φ, X Χ, C Ψ, V Ω), so a
+// child can type at any school computer.
 int AlphabetIndexForKey(QChar typed);

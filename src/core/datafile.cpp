@@ -27,7 +27,9 @@ QString decode(const QByteArray &bytes)
 
 QStringList DecodeTextLines(const QByteArray &bytes, int maxLines)
 {
-    const QString text = decode(bytes);
+    // Composed, as the Greek code page gives it: a word saved decomposed by an editor ("η" and
+    // a separate tonos) reads the same as one typed at a Greek keyboard.
+    const QString text = decode(bytes).normalized(QString::NormalizationForm_C);
     QStringList lines;
     qsizetype start = 0;
     const qsizetype size = text.size();

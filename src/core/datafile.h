@@ -48,8 +48,9 @@ TextLines ReadTextLines(const QString &relativeName, int maxLines = -1);
 
 // The decoding behind ReadTextLines. Bytes that are valid UTF-8 (with or without a byte-order
 // mark) are read as UTF-8, anything else as Windows-1253, the Greek code page the files were
-// first written in. Lines end in CR LF, LF or CR; the last line may lack an end; an end at
-// the very end of the file does not start another line. Nothing is trimmed.
+// first written in. The text is read in composed form (Unicode NFC). Lines end in CR LF, LF or CR;
+// the last line may lack an end; an end at the very end of the file does not start another line.
+// Nothing is trimmed.
 QStringList DecodeTextLines(const QByteArray &bytes, int maxLines = -1);
 
 // A record cut at every separator, empty pieces kept, nothing trimmed: "a=b=c" gives a, b, c.

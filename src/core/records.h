@@ -50,8 +50,10 @@ template <class Entry> struct Records
     bool ok() const { return !problem.has_value(); }
 };
 
-// The problem of a file from which no entry could be taken (linesRead lines were looked at).
-DataProblem NothingToPlay(const RecordRules &rules, qsizetype linesRead);
+// The problem of a file from which no entry could be taken (linesRead lines were looked at),
+// naming the first of the lines left out and why.
+DataProblem NothingToPlay(const RecordRules &rules, qsizetype linesRead,
+                          const QList<DataProblem> &leftOut);
 // The note on a file of lineCount lines of which only the first rules.maxLines are read.
 DataProblem LinesNotRead(const RecordRules &rules, qsizetype lineCount);
 
@@ -81,7 +83,7 @@ Records<Entry> ParseRecords(const QStringList &lines, const RecordRules &rules, 
         records.lineNumbers.append(number);
     }
     if (records.entries.isEmpty())
-        records.problem = NothingToPlay(rules, count);
+        records.problem = NothingToPlay(rules, count, records.leftOut);
     if (rules.maxLines >= 0 && lines.size() > rules.maxLines)
         records.notRead = LinesNotRead(rules, lines.size());
     return records;

@@ -70,11 +70,12 @@ private slots:
         const auto greek = [&](const QString &name, const QString &text) {
             return kit.writeGreek(QStringLiteral("files/") + name, text);
         };
-        QVERIFY(greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο=τόνος\r\n"));
+        QVERIFY(greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο 2=κενό\r\n"));
         QVERIFY(greek("gnosis.txt", "Ερώτηση;|α|β|γ|1\r\nΕρώτηση;|α|β|γ|4\r\n"));
         QVERIFY(greek("lexis.txt", "ΜΗΛΟ\r\n\r\nΑΒΓΔΕΖΗΘΙΚ\r\nΨΩ ΜΙ\r\n"));
         QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n" + QString("a.bmp\r\n").repeated(9)));
-        QVERIFY(greek("diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"));
+        QVERIFY(greek("diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
+                                  "r.bmp|l2.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"));
         for (int n = 1; n <= 6; ++n)
             QVERIFY(picture(kit, QStringLiteral("kr%1.bmp").arg(n),
                             n == 2 ? QSize(100, 100) : QSize(640, 480)));
@@ -83,6 +84,13 @@ private slots:
         QVERIFY(picture(kit, QStringLiteral("bg.bmp"), {8, 8}));
         QVERIFY(picture(kit, QStringLiteral("r.bmp"), {300, 300}));
         QVERIFY(picture(kit, QStringLiteral("l.bmp"), {300, 300}));
+        // A change drawn 12 pixels beside its listed place: most of it beyond a press's reach.
+        QImage offCentre(300, 300, QImage::Format_RGB32);
+        offCentre.fill(0xff80c080);
+        for (int y = 45; y <= 55; ++y)
+            for (int x = 57; x <= 67; ++x)
+                offCentre.setPixel(x, y, 0xffff0000);
+        QVERIFY(offCentre.save(kit.filePath(QStringLiteral("files/l2.bmp")), "BMP"));
 
         const Run run = check({kit.path()});
         QCOMPARE(run.exitCode, 1);
@@ -96,8 +104,8 @@ private slots:
                 "προγράμματος.",
                 "about.html: η σελίδα δεν βρέθηκε.",
                 "files/limata.txt:2: λείπει το «=» ανάμεσα στη λέξη και τη βοήθεια.",
-                "files/limata.txt:3: η λέξη «Μήλο» έχει χαρακτήρες εκτός από κεφαλαία ελληνικά "
-                "γράμματα χωρίς τόνο, οπότε δεν θα μπορούσε να βρεθεί.",
+                "files/limata.txt:3: η λέξη «Μήλο 2» έχει κενό στη θέση 5· μόνο ελληνικά "
+                "γράμματα μπαίνουν στο παιχνίδι.",
                 "files/kr2.bmp: η εικόνα είναι 100 × 100 αντί για 640 × 480.",
                 "files/kr7.bmp: δεν είναι κανονικό αρχείο αλλά ειδικό αρχείο του συστήματος "
                 "(σωλήνωση ή συσκευή).",
@@ -105,13 +113,16 @@ private slots:
                 "θα απαντιόταν ποτέ σωστά και παραλείπεται.",
                 "files/lexis.txt:2: κενή γραμμή: μια κενή λέξη δεν θα βρισκόταν ποτέ.",
                 "files/lexis.txt:3: η λέξη «ΑΒΓΔΕΖΗΘΙΚ» έχει 10 γράμματα· στο ταμπλό χωράνε ως 9.",
+                "files/lexis.txt:4: η λέξη «ΨΩ ΜΙ» έχει κενό στη θέση 3· μόνο ελληνικά γράμματα "
+                "μπαίνουν στο παιχνίδι.",
                 "files/puzzle.txt:11: διαβάζονται μόνο οι πρώτες 10 γραμμές· αυτή και όσες "
                 "ακολουθούν (1 συνολικά) δεν μπαίνουν στο παιχνίδι.",
                 "files\\missing.bmp: η εικόνα δεν βρέθηκε.",
                 "files/diff.txt:1: οι εικόνες δεν διαφέρουν κοντά στη διαφορά 1 (50, 50).",
-                "files/lexis.txt:4: προειδοποίηση: η λέξη «ΨΩ ΜΙ» έχει χαρακτήρες που δεν είναι "
-                "γράμματα (κενό, σημείο στίξης), δύσκολους να τους βρει ένα παιδί στο ταμπλό.",
-                "14 προβλήματα και 1 προειδοποίηση στον φάκελο «" + kit.path() + "».",
+                "files/diff.txt:2: προειδοποίηση: οι εικόνες διαφέρουν γύρω από τη διαφορά 1 "
+                "(50, 50) κυρίως πάνω από 9 εικονοστοιχεία μακριά της, όπου ένα πάτημα δεν τη "
+                "βρίσκει· ένα παιδί που πατά την αλλαγή που βλέπει μάλλον θα αστοχήσει.",
+                "15 προβλήματα και 1 προειδοποίηση στον φάκελο «" + kit.path() + "».",
             }));
     }
 

@@ -56,6 +56,48 @@ private slots:
         const int j = AlphabetIndexForKey(typed.front());
         QCOMPARE(j < 0 ? QString() : QString(AlphabetLetter(j)), letter);
     }
+
+    // A word as a teacher types it becomes the game's capitals; what is still no letter is
+    // named, visible or not.
+    void gameLetters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("why"); // part of the reason; empty: a playable word
+        QTest::newRow("final sigma and dialytika") << "προϊόντος"
+                                                   << "ΠΡΟΙΟΝΤΟΣ"
+                                                   << "";
+        QTest::newRow("decomposed and polytonic") << "α\u0301ἄρτος"
+                                                  << "ΑΑΡΤΟΣ"
+                                                  << "";
+        QTest::newRow("a blank") << "Μη λο"
+                                 << "ΜΗ ΛΟ"
+                                 << "«Μη λο» έχει κενό στη θέση 3";
+        QTest::newRow("a tab, unquoted") << "ΜΗΛ\tΟ"
+                                         << "ΜΗΛ\tΟ"
+                                         << "λέξη έχει στηλοθέτη (Tab) στη θέση 4";
+        QTest::newRow("a NUL") << QStringLiteral("Α") + QChar(0) + "β"
+                               << QStringLiteral("Α") + QChar(0) + "Β"
+                               << "λέξη έχει αόρατο χαρακτήρα (U+0000) στη θέση 2";
+        QTest::newRow("a Latin look-alike") << "MHΛΟ"
+                                            << "MHΛΟ"
+                                            << "το λατινικό γράμμα «M» στη θέση 1";
+        QTest::newRow("a digit") << "ΜΗΛΟ1"
+                                 << "ΜΗΛΟ1"
+                                 << "το «1» στη θέση 5";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << "η λέξη είναι κενή.";
+    }
+    void gameLetters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, letters);
+        QFETCH(QString, why);
+        QCOMPARE(GameLetters(typed), letters);
+        const QString reason = NotGameLetters(typed);
+        QVERIFY2(why.isEmpty() ? reason.isEmpty() : reason.contains(why), qPrintable(reason));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAlphabet)

@@ -51,6 +51,9 @@ private slots:
         QTest::newRow("empty file has no lines") << QByteArray() << -1 << QStringList{};
         QTest::newRow("single line end is one empty line")
             << QByteArray("\r\n") << -1 << QStringList{""};
+        QTest::newRow("decomposed UTF-8 is read composed")
+            << QStringLiteral("Μη\u0301λο=ϊ\u0301").toUtf8() << -1
+            << QStringList{QStringLiteral("Μήλο=ΐ")};
         QTest::newRow("final sigma and accented capitals in 1253")
             << greek1253(QStringLiteral("Άλας=ός")) << -1 << QStringList{QStringLiteral("Άλας=ός")};
     }

@@ -1,8 +1,9 @@
 // Spot the difference from any file: at most ten pairs from the first ten lines, each with
-// both names as written, a Count of 0 to 5, at least one attempt and its first Count
-// differences inside the 300 x 300 pictures, the other lines left out with their numbers; and a
-// game of any pair ends, won once a press has found every difference and lost once the
-// attempts are used up, however the player presses.
+// both names as written, a Count of 1 to 5, at least one attempt and its first Count
+// differences where a press on the 300 x 300 pictures reaches, the other lines left out with
+// their numbers; and a game of any pair ends, won once a press has found every difference (from
+// the pictures' nearest pixel) and lost once the attempts are used up, however the player
+// presses.
 
 #include "core/datafile.h"
 #include "core/randomsource.h"
@@ -11,7 +12,14 @@
 
 namespace {
 
-constexpr float TwipsPerPixel = 15;
+constexpr float TwipsPerPixel = DiffGame::DesignTwipsPerPixel;
+constexpr int PastReach = DiffGame::PictureSize + DiffGame::HitReach;
+
+// The pixel of the pictures nearest to a place.
+float nearestPixel(int place)
+{
+    return float(qBound(0, place, DiffGame::PictureSize - 1)) * TwipsPerPixel;
+}
 
 void checkRecords(const QStringList &lines, const Records<DiffRecord> &records)
 {
@@ -27,11 +35,11 @@ void checkRecords(const QStringList &lines, const Records<DiffRecord> &records)
         const DiffRecord &pair = records.entries.at(k);
         FUZZ_REQUIRE(lines.at(line - 1).startsWith(pair.RightPicture + QLatin1Char('|') +
                                                    pair.LeftPicture + QLatin1Char('|')));
-        FUZZ_REQUIRE(pair.Count >= 0 && pair.Count <= DiffRecord::MaxDifferences);
+        FUZZ_REQUIRE(pair.Count >= 1 && pair.Count <= DiffRecord::MaxDifferences);
         FUZZ_REQUIRE(pair.Attempts >= 1);
         for (int i = 0; i < pair.Count; ++i) {
-            FUZZ_REQUIRE(pair.DiffX[i] >= 1 && pair.DiffX[i] < DiffGame::PictureSize);
-            FUZZ_REQUIRE(pair.DiffY[i] >= 0 && pair.DiffY[i] < DiffGame::PictureSize);
+            FUZZ_REQUIRE(pair.DiffX[i] >= 1 && pair.DiffX[i] < PastReach);
+            FUZZ_REQUIRE(pair.DiffY[i] >= -DiffGame::HitReach && pair.DiffY[i] < PastReach);
         }
     }
     for (const DataProblem &p : records.leftOut) {
@@ -78,17 +86,15 @@ void playToTheEnd(const DiffRecord &pair, fuzz::Choices &choices)
     }
     for (int i = 0; i < pair.Count && goesOn; ++i)
         if (game.Pair().DiffX[i] > 0)
-            goesOn = press(game, game.Pair().DiffX[i] * TwipsPerPixel,
-                           game.Pair().DiffY[i] * TwipsPerPixel);
-    // With no difference at all the first press already wins.
+            goesOn =
+                press(game, nearestPixel(game.Pair().DiffX[i]), nearestPixel(game.Pair().DiffY[i]));
     FUZZ_REQUIRE(game.Ended());
     const DiffRecord after = game.Pair();
     const ClickOutcome late = game.ClickPicture(0, 0, TwipsPerPixel, TwipsPerPixel);
     FUZZ_REQUIRE(late.found.isEmpty() && !late.ended() && game.Pair() == after);
 }
 
-// Presses that all miss: the game is lost after exactly Attempts of them (and won on the first
-// one when there is no difference to find).
+// Presses that all miss: the game is lost after exactly Attempts of them.
 void missToTheEnd(const DiffRecord &pair)
 {
     DiffGame game;
@@ -96,7 +102,7 @@ void missToTheEnd(const DiffRecord &pair)
     int presses = 0;
     while (press(game, -10000, -10000))
         FUZZ_REQUIRE(++presses < pair.Attempts);
-    FUZZ_REQUIRE(pair.Count == 0 || game.AttemptsLeft() == 0);
+    FUZZ_REQUIRE(game.AttemptsLeft() == 0 && game.Found() == 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-// The word search from any file: at most ten words from the first ten lines, each 1 to 9
-// characters as written, the other lines left out with their numbers; a board built from them
-// always ends, with every cell filled and every word it kept readable along a row or down a
-// column; and marking a kept word's cells finds it, the last one winning.
+// The word search from any file: at most ten words from the first ten lines, each 1 to 9 of the
+// 24 letters, its line in the games' form, the other lines left out with their numbers; a board
+// built from them always ends, with every cell filled and every word it kept readable along a row
+// or down a column; and marking a kept word's cells finds it, the last one winning.
 
 #include "core/alphabet.h"
 #include "core/datafile.h"
@@ -9,6 +9,7 @@
 #include "fuzzcheck.h"
 #include "games/words/wordgame.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -29,8 +30,10 @@ void checkRecords(const QStringList &lines, const Records<QString> &records)
         FUZZ_REQUIRE(line >= 1 && line <= read);
         ++seen[line - 1];
         const QString &word = records.entries.at(k);
-        FUZZ_REQUIRE(word == lines.at(line - 1));
+        FUZZ_REQUIRE(word == GameLetters(lines.at(line - 1)));
         FUZZ_REQUIRE(!word.isEmpty() && word.size() <= WordGame::MaxLength);
+        FUZZ_REQUIRE(
+            std::all_of(word.begin(), word.end(), [](QChar c) { return AlphabetIndex(c) >= 0; }));
     }
     for (const DataProblem &p : records.leftOut) {
         FUZZ_REQUIRE(p.file == WordGame::FileName() && !p.what.isEmpty());
@@ -67,10 +70,9 @@ std::optional<Cells> findOnBoard(const WordGame &game, const QString &word)
 
 void checkBoard(const WordGame &game, const QStringList &words)
 {
-    // Every cell holds a filler letter or a character of a word on the board.
-    const QString kept = game.Words().join(QString());
+    // Every cell holds one of the 24 letters, a filler's or a word's.
     for (int i = 0; i < WordGame::CellCount; ++i) {
-        FUZZ_REQUIRE(AlphabetIndex(game.Cell(i)) >= 0 || kept.contains(game.Cell(i)));
+        FUZZ_REQUIRE(AlphabetIndex(game.Cell(i)) >= 0);
         FUZZ_REQUIRE(game.State(i) == WordGame::CellState::Normal);
     }
     FUZZ_REQUIRE(game.Words().size() + game.Unplaced().size() == words.size());

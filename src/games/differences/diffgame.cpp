@@ -4,6 +4,7 @@
 #include "core/records.h"
 #include "core/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +32,20 @@ QString pieceName(int n)
     return (n % 2 == 1 ? QStringLiteral("x%1") : QStringLiteral("y%1")).arg(difference);
 }
 
+// A whole number of 16 bits, with blanks around it but nothing inside: "2\0 60" and "4 0" are
+// no numbers (Qt's own conversion reads them up to the odd character).
+std::optional<qint16> wholeNumber(const QString &piece)
+{
+    const QString text = piece.trimmed();
+    const qsizetype digits = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    if (text.size() == digits || !std::all_of(text.begin() + digits, text.end(),
+                                              [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool ok = false;
+    const qint16 number = text.toShort(&ok, 10);
+    return ok ? std::optional<qint16>(number) : std::nullopt;
+}
+
 ParsedLine<DiffRecord> parsePairLine(const QString &line)
 {
     const QStringList pieces = CutAt(line, QLatin1Char('|'));
@@ -41,9 +56,9 @@ ParsedLine<DiffRecord> parsePairLine(const QString &line)
                             .arg(pairRules().lineFormat)};
     qint16 numbers[Pieces] = {};
     for (int n = 3; n <= Pieces; ++n) {
-        bool ok = false;
-        numbers[n - 1] = pieces.at(n - 1).trimmed().toShort(&ok, 10);
-        if (!ok)
+        const std::optional<qint16> number = wholeNumber(pieces.at(n - 1));
+        numbers[n - 1] = number.value_or(0);
+        if (!number)
             return LeaveOut{QStringLiteral("το %1 («%2») δεν είναι ακέραιος αριθμός από -32768 "
                                            "ως 32767· το ζεύγος παραλείπεται.")
                                 .arg(pieceName(n), pieces.at(n - 1))};
@@ -58,22 +73,29 @@ ParsedLine<DiffRecord> parsePairLine(const QString &line)
     pair.Count = numbers[12];
     pair.Attempts = numbers[13];
 
-    if (pair.Count < 0 || pair.Count > DiffRecord::MaxDifferences)
-        return LeaveOut{QStringLiteral("το πλήθος διαφορών είναι %1, ενώ πρέπει να είναι από 0 ως "
+    // With no difference to find, any press would win.
+    if (pair.Count < 1 || pair.Count > DiffRecord::MaxDifferences)
+        return LeaveOut{QStringLiteral("το πλήθος διαφορών είναι %1, ενώ πρέπει να είναι από 1 ως "
                                        "5· το ζεύγος παραλείπεται.")
                             .arg(pair.Count)};
+    // A press lands on a pixel of the pictures, 0 to PictureSize - 1 either way, and reaches
+    // HitReach pixels around it. An x of 0 or less marks a difference as found.
+    constexpr int First = -DiffGame::HitReach;
+    constexpr int Last = DiffGame::PictureSize - 1 + DiffGame::HitReach;
     for (int i = 0; i < pair.Count; ++i) {
         const int x = pair.DiffX[i];
         const int y = pair.DiffY[i];
-        // An x of 0 or less marks a difference as found; outside the pictures no click reaches.
-        if (x <= 0 || x >= DiffGame::PictureSize || y < 0 || y >= DiffGame::PictureSize)
-            return LeaveOut{QStringLiteral("η διαφορά %1 στο (%2, %3) δεν βρίσκεται μέσα στις "
-                                           "εικόνες (x από 1 ως %4, y από 0 ως %4), οπότε δεν "
-                                           "θα βρισκόταν ποτέ· το ζεύγος παραλείπεται.")
+        if (x < 1 || x > Last || y < First || y > Last)
+            return LeaveOut{QStringLiteral("η διαφορά %1 στο (%2, %3) δεν θα βρισκόταν ποτέ: ένα "
+                                           "πάτημα πάνω στις εικόνες φτάνει ως %4 εικονοστοιχεία "
+                                           "γύρω του, οπότε το x πρέπει να είναι από 1 ως %5 και "
+                                           "το y από %6 ως %5· το ζεύγος παραλείπεται.")
                                 .arg(i + 1)
                                 .arg(x)
                                 .arg(y)
-                                .arg(DiffGame::PictureSize - 1)};
+                                .arg(DiffGame::HitReach)
+                                .arg(Last)
+                                .arg(First)};
     }
     if (pair.Attempts < 1)
         return LeaveOut{QStringLiteral("οι προσπάθειες είναι %1, ενώ πρέπει να είναι τουλάχιστον "

@@ -40,10 +40,11 @@ Records<DiffRecord> LoadDiffRecords();
 
 // The pairs of the lines of a difference file; only the first ten lines count. A line is cut at
 // every "|"; pieces after the fourteenth are ignored, the two names are kept as they stand,
-// blanks included, and the twelve numbers may have blanks around them. Left out, with the
-// reason: a line of fewer than fourteen pieces; a number that is not whole or does not fit 16
-// bits; a Count outside 0 to 5; a game that could never be won (one of the first Count
-// differences has an x of 0 or less, or lies outside the 300 x 300 pixels of the pictures) or
+// blanks included, and the twelve numbers may have blanks around them but nothing inside. Left
+// out, with the reason: a line of fewer than fourteen pieces; a number that is not whole or does
+// not fit 16 bits; a Count outside 1 to 5 (with none, any press would win); a game that could
+// never be won (one of the first Count differences has an x of 0 or less, or lies where no press
+// on the 300 x 300 pixels of the pictures reaches: more than DiffGame::HitReach beyond them) or
 // never lost (Attempts below 1).
 Records<DiffRecord> ParseDiffRecords(const QStringList &lines);
 
@@ -81,8 +82,13 @@ public:
     // A click finds a difference when it is less than this far from it in x and in y: the hit
     // area is a square.
     static constexpr float HitTolerance = 150; // twips
-    static constexpr double MarkRadius = 150;  // twips
-    static constexpr int MarkPenWidth = 3;     // pixels
+    // Twips per pixel at 96 dpi, as the window passes them to ClickPicture.
+    static constexpr int DesignTwipsPerPixel = 15;
+    // How far a press on a pixel reaches at that scale, in whole pixels: the largest d with
+    // d * DesignTwipsPerPixel < HitTolerance (9: a difference at x 300 is found from pixel 299).
+    static constexpr int HitReach = (int(HitTolerance) - 1) / DesignTwipsPerPixel;
+    static constexpr double MarkRadius = 150; // twips
+    static constexpr int MarkPenWidth = 3;    // pixels
 
     static QString FileName() { return QStringLiteral("files/diff.txt"); }
     // How the pair file is read: its line format, and only its first ten lines.

@@ -1,5 +1,7 @@
 #include "games/differences/paircomparison.h"
 
+#include "games/differences/diffgame.h"
+
 #include <cstdlib>
 
 namespace {
@@ -11,10 +13,9 @@ bool differs(QRgb a, QRgb b)
            std::abs(qBlue(a) - qBlue(b)) > PairComparison::ChangeLevel;
 }
 
-bool within(QPoint pixel, QPoint place, int distance)
+int distance(QPoint pixel, QPoint place)
 {
-    return std::abs(pixel.x() - place.x()) <= distance &&
-           std::abs(pixel.y() - place.y()) <= distance;
+    return qMax(std::abs(pixel.x() - place.x()), std::abs(pixel.y() - place.y()));
 }
 
 } // namespace
@@ -28,6 +29,8 @@ PairComparison ComparePair(const QImage &right, const QImage &left, const QList<
     const int width = qMin(a.width(), b.width());
     const int height = qMin(a.height(), b.height());
     QList<bool> changedNear(places.size(), false);
+    QList<int> around(places.size(), 0);  // differing pixels that belong to each place
+    QList<int> reached(places.size(), 0); // those of them a press on the place reaches
     for (int y = 0; y < height; ++y) {
         const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
@@ -35,19 +38,30 @@ PairComparison ComparePair(const QImage &right, const QImage &left, const QList<
             if (!differs(rowA[x], rowB[x]))
                 continue;
             const QPoint pixel(x, y);
-            bool nearAny = false;
+            qsizetype nearest = -1;
             for (qsizetype i = 0; i < places.size(); ++i) {
-                if (within(pixel, places[i], PairComparison::NearPlace))
+                const int d = distance(pixel, places[i]);
+                if (d <= PairComparison::NearPlace)
                     changedNear[i] = true;
-                if (within(pixel, places[i], PairComparison::NearAnyPlace))
-                    nearAny = true;
+                if (d <= PairComparison::NearAnyPlace &&
+                    (nearest < 0 || d < distance(pixel, places[nearest])))
+                    nearest = i;
             }
-            if (!nearAny && result.strayPixels++ == 0)
-                result.firstStray = pixel;
+            if (nearest < 0) {
+                if (result.strayPixels++ == 0)
+                    result.firstStray = pixel;
+                continue;
+            }
+            ++around[nearest];
+            if (distance(pixel, places[nearest]) <= DiffGame::HitReach)
+                ++reached[nearest];
         }
     }
-    for (qsizetype i = 0; i < places.size(); ++i)
+    for (qsizetype i = 0; i < places.size(); ++i) {
         if (!changedNear[i])
             result.unchanged.append(int(i));
+        else if (2 * reached[i] < around[i])
+            result.outOfReach.append(int(i));
+    }
     return result;
 }

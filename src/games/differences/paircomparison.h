@@ -17,6 +17,10 @@ struct PairComparison
     static constexpr int NearAnyPlace = 28;
 
     QList<int> unchanged; // indices into the listed places with no differing pixel near them
+    // Indices of listed places most of whose differing pixels lie beyond the reach of a press
+    // (DiffGame::HitReach): a child pressing on the change it sees mostly misses. A differing
+    // pixel belongs to the nearest place within NearAnyPlace, the first of equals.
+    QList<int> outOfReach;
     int strayPixels = 0;  // differing pixels far from every listed place
     QPoint firstStray;    // the first of them, row by row, when there is one
     bool sameSize = true; // only the area both pictures cover is compared

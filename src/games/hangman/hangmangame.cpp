@@ -28,13 +28,11 @@ ParsedLine<HangmanEntry> parseWordLine(const QString &line)
                             ? QStringLiteral("κενή γραμμή.")
                             : QStringLiteral("λείπει το «=» ανάμεσα στη λέξη και τη βοήθεια.")};
     const QStringList pieces = CutAt(line, QLatin1Char('='));
-    const QString &word = pieces[0];
-    if (word.isEmpty())
-        return LeaveOut{QStringLiteral("η λέξη είναι κενή.")};
-    if (!std::all_of(word.begin(), word.end(), [](QChar c) { return AlphabetIndex(c) >= 0; }))
-        return LeaveOut{QStringLiteral("η λέξη «%1» έχει χαρακτήρες εκτός από κεφαλαία ελληνικά "
-                                       "γράμματα χωρίς τόνο, οπότε δεν θα μπορούσε να βρεθεί.")
-                            .arg(word)};
+    // Played in the alphabet's capitals, however it was typed: "Μήλο" is ΜΗΛΟ.
+    const QString word = GameLetters(pieces[0]);
+    const QString notLetters = NotGameLetters(pieces[0]);
+    if (!notLetters.isEmpty())
+        return LeaveOut{notLetters};
     if (word.size() > WordList::MaxWordLength)
         return LeaveOut{QStringLiteral("η λέξη έχει %1 γράμματα· στο παράθυρο χωράνε ως %2.")
                             .arg(word.size())

@@ -5,8 +5,6 @@
 #include "core/records.h"
 #include "core/rounding.h"
 
-#include <algorithm>
-
 namespace {
 
 RecordRules wordRules()
@@ -23,12 +21,18 @@ ParsedLine<QString> parseWordLine(const QString &line)
     // An empty word could never be marked: a marking holds at least one letter.
     if (line.isEmpty())
         return LeaveOut{QStringLiteral("κενή γραμμή: μια κενή λέξη δεν θα βρισκόταν ποτέ.")};
-    if (line.size() > WordGame::MaxLength)
+    // On a board of capitals a word is written in capitals, however it was typed; a blank or a
+    // control character would be an empty cell no child can find.
+    const QString notLetters = NotGameLetters(line);
+    if (!notLetters.isEmpty())
+        return LeaveOut{notLetters};
+    const QString word = GameLetters(line);
+    if (word.size() > WordGame::MaxLength)
         return LeaveOut{QStringLiteral("η λέξη «%1» έχει %2 γράμματα· στο ταμπλό χωράνε ως %3.")
                             .arg(line)
-                            .arg(line.size())
+                            .arg(word.size())
                             .arg(WordGame::MaxLength)};
-    return line;
+    return word;
 }
 
 // The file read as ParseWordFile reads lines.
@@ -200,16 +204,6 @@ KitNeeds WordGame::CheckKit()
     KitNeeds needs;
     const Records<QString> records = readWords();
     needs.problems = ProblemsOf(records);
-    for (qsizetype k = 0; k < records.entries.size(); ++k) {
-        const QString &word = records.entries[k];
-        if (!std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
-            needs.warnings.append(
-                DataProblem{FileName(), records.lineNumbers[k],
-                            QStringLiteral("η λέξη «%1» έχει χαρακτήρες που δεν είναι "
-                                           "γράμματα (κενό, σημείο στίξης), δύσκολους να τους "
-                                           "βρει ένα παιδί στο ταμπλό.")
-                                .arg(word)});
-    }
     // Whether every word finds room is a matter of the draws: build many boards as the program
     // does and warn about words that were sometimes left out.
     constexpr int Boards = 500;

@@ -15,9 +15,10 @@
 class RandomSource;
 
 // The words of the lines of a word file, in file order. Only the first ten lines count
-// (WordGame::MaxWords); each is a word as written, nothing trimmed. An empty line, or one longer
-// than WordGame::MaxLength characters, could never be found on the board: it is left out with
-// the reason.
+// (WordGame::MaxWords); each is a word in the games' form (GameLetters: "μήλο" is ΜΗΛΟ), nothing
+// trimmed. An empty line, one holding anything but the 24 letters even so (a blank, a tab, a
+// control character), or one longer than WordGame::MaxLength letters, could never be found on
+// the board: it is left out with the reason.
 Records<QString> ParseWordFile(const QStringList &lines);
 
 // The word search without a window: a 10 x 10 board of single letters built from the word list
@@ -66,9 +67,8 @@ public:
 
     explicit WordGame(RandomSource &random) : m_random(random) {}
 
-    // Reads "files/lexis.txt" (the first ten lines; a line that is empty or longer than nine
-    // characters is left out) and builds a new board with it; the problem when there is no
-    // word to play.
+    // Reads "files/lexis.txt" (see ParseWordFile) and builds a new board with it; the problem when
+    // there is no word to play.
     std::optional<DataProblem> BuildBoard();
     // A new board for words, in order: each word placed (PlaceWord), then the empty cells
     // filled (FillEmptyCells). Play starts afresh.
@@ -104,8 +104,8 @@ public:
     // Words for which no room was found on the last board: neither on it nor in the list.
     const QStringList &Unplaced() const { return m_unplaced; }
 
-    // The word file's problems for the kit checker, with a warning for words holding
-    // characters a child cannot find as letters (blanks, punctuation).
+    // The word file's problems for the kit checker, with a warning for words that do not
+    // always find room on the board.
     static KitNeeds CheckKit();
 
 private:

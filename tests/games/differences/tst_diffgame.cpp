@@ -47,11 +47,17 @@ private slots:
                            QString(good).replace(QStringLiteral("|0|0"), QStringLiteral("|x|0")),
                            QString(good).replace(QStringLiteral("|0|0"), QStringLiteral("||0"))}
             << QList<int>{1};
-        QTest::newRow("count from 0 to 5")
+        QTest::newRow("nothing inside a number, not even a NUL or a blank")
+            << QStringList{QString(good).replace(QStringLiteral("|60|"),
+                                                 QStringLiteral("|6") + QChar(0) + "0|"),
+                           QString(good).replace(QStringLiteral("|60|"), QStringLiteral("|6 0|")),
+                           QString(good).replace(QStringLiteral("|60|"), QStringLiteral("|+60|"))}
+            << QList<int>{3};
+        QTest::newRow("count from 1 to 5: with none any press wins")
             << QStringList{pairLine({}, 0, 1), pairLine({}, -1, 1),
                            pairLine({{9, 9}, {50, 9}, {90, 9}, {130, 9}, {170, 9}}, 5, 1),
                            pairLine({{9, 9}, {50, 9}, {90, 9}, {130, 9}, {170, 9}}, 6, 1)}
-            << QList<int>{1, 3};
+            << QList<int>{3};
         QTest::newRow("no attempt, or fewer: never lost")
             << QStringList{pairLine({{10, 20}}, 1, 0), pairLine({{10, 20}}, 1, -2), good}
             << QList<int>{3};
@@ -59,10 +65,12 @@ private slots:
             << QStringList{pairLine({{10, 20}, {0, 20}}, 2, 3),
                            pairLine({{10, 20}, {-1, 20}}, 2, 3), pairLine({{10, 20}, {0, 0}}, 1, 3)}
             << QList<int>{3};
-        QTest::newRow("a difference outside the 300 x 300 pictures: never won")
-            << QStringList{pairLine({{299, 0}}, 1, 3), pairLine({{300, 10}}, 1, 3),
-                           pairLine({{10, 300}}, 1, 3), pairLine({{10, -1}}, 1, 3)}
-            << QList<int>{1};
+        // A press on a pixel of the 300 x 300 pictures reaches 9 pixels around it.
+        QTest::newRow("a difference no press on the pictures reaches: never won")
+            << QStringList{pairLine({{308, -9}}, 1, 3), pairLine({{309, 10}}, 1, 3),
+                           pairLine({{10, 308}}, 1, 3), pairLine({{10, 309}}, 1, 3),
+                           pairLine({{300, -5}}, 1, 3), pairLine({{10, -10}}, 1, 3)}
+            << QList<int>{1, 3, 5};
         QStringList twelve(12, good);
         twelve[4].clear();
         QTest::newRow("only the first ten lines; a bad one is not replaced by the eleventh")
@@ -176,9 +184,9 @@ private slots:
         QTest::newRow("two misses with Attempts 2 lose; a hit between costs nothing")
             << two << 2 << 2 << QList<QPoint>{miss, {100, 100}, miss}
             << QList<QPoint>{{0, 1}, {1, 1}, {1, 0}} << lost;
-        QTest::newRow("Count 0 and Attempts 1: won, then lost")
-            << QList<QPoint>{} << 0 << 1 << QList<QPoint>{miss} << QList<QPoint>{{0, 0}}
-            << won + lost;
+        QTest::newRow("beyond the pictures' corner, found from their last pixel")
+            << QList<QPoint>{{300, -5}} << 1 << 3 << QList<QPoint>{{299, 0}}
+            << QList<QPoint>{{1, 3}} << won;
     }
     void clicksPlayTheGame()
     {

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString Won = QStringLiteral("Κερδίσατε...."), Lost = QStringLiteral("Ξαναπροσπαθήστε....");
+const QString Won = QStringLiteral("Κερδίσατε....");
 const QRgb Plain = qRgb(200, 220, 200);
 const QRgb Changed = qRgb(0, 0, 255);
 const QColor Red(255, 0, 0);
@@ -138,22 +138,6 @@ private slots:
         QCOMPARE(seen, (QStringList{"1", "3", "1", "1", "2"}));
     }
 
-    void countZeroWithOneAttemptWinsThenLosesThenCloses()
-    {
-        writePairs(QStringLiteral("r.bmp|l.bmp|0|0|0|0|0|0|0|0|0|0|0|1"));
-        ScriptedRandom random({0.0f});
-        ScriptedMessageBoxes boxes;
-        DiffWindow w(random);
-        QStringList attemptsShown;
-        boxes.onAsk = [&](MessageBoxes::Kind, const QString &) {
-            attemptsShown << label(w, "Label2", 2);
-        };
-        QVERIFY(RunModal(w, [&] { press(w, "image1", Miss, Qt::MiddleButton); }));
-        QVERIFY(!w.isVisible());
-        QCOMPARE(boxes.texts, (QStringList{Won, Lost}));
-        QCOMPARE(attemptsShown, (QStringList{"0", "0"}));
-    }
-
     void badDataKeepsTheWindowClosed_data()
     {
         QTest::addColumn<QString>("file"); // empty: no file at all
@@ -163,6 +147,9 @@ private slots:
         QTest::newRow("no file") << QString() << "«files/diff.txt»" << 0;
         QTest::newRow("no usable line") << "r.bmp|l.bmp" + numbers + "6|3\r\nr.bmp|l.bmp|1|1"
                                         << "«files/diff.txt»" << 0;
+        QTest::newRow("Count 0, where any press would win, is told with its line")
+            << "r.bmp|l.bmp" + numbers + "0|1"
+            << "Γραμμή 1: το πλήθος διαφορών είναι 0, ενώ πρέπει να είναι από 1 ως 5" << 0;
         QTest::newRow("the left picture missing, a blank ending its name")
             << "r.bmp|l.bmp " + numbers + "1|3"
             << "«files\\l.bmp »" << 1;

@@ -69,13 +69,17 @@ private slots:
         QTest::newRow("words that could never be uncovered are left out")
             << QStringList{"=κενή",
                            "ΜΗΛo=λατινικό o",
-                           "ΆΡΤΟΣ=τόνος",
+                           "ΜΗΛΟ\t=στηλοθέτης",
                            "MHΛΟ=λατινικά M H",
                            "ΜΗΛΟ =κενό",
                            "ΦΑΣΟΛΙ-ΑΑ=παύλα",
-                           "ΜΗΛΟς=τελικό σίγμα",
+                           QStringLiteral("ΜΗ") + QChar(0) + "ΛΟ=NUL",
                            "ΟΚ=ναι"}
             << QStringList{"ΟΚ"} << QStringList{"ναι"} << QList<int>{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("words typed the natural way are played in capitals")
+            << QStringList{"Μήλο=φρούτο", "μήλο=", "ΦΑΚΈΣ=όσπριο", "ΆΡΤΟΣ=τόνος", "ΜΗΛΟς=σίγμα"}
+            << QStringList{"ΜΗΛΟ", "ΜΗΛΟ", "ΦΑΚΕΣ", "ΑΡΤΟΣ", "ΜΗΛΟΣ"}
+            << QStringList{"φρούτο", "", "όσπριο", "τόνος", "σίγμα"} << QList<int>{};
         QTest::newRow("25 letters fit across the window, 26 do not")
             << QStringList{QString(26, u'Α') + "=x", QString(25, u'Β') + "=y"}
             << QStringList{QString(25, u'Β')} << QStringList{"y"} << QList<int>{1};

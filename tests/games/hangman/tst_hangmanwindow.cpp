@@ -346,7 +346,7 @@ private slots:
         // clang-format off
         QTest::newRow("no word list") << QString() << QString() << "«files/limata.txt»";
         QTest::newRow("no usable entry")
-            << "# μόνο σχόλια\r\nΜΗΛΟ\r\nάλλο=x\r\n" << QString() << "«files/limata.txt»";
+            << "# μόνο σχόλια\r\nΜΗΛΟ\r\nάλ λο=x\r\n" << QString() << "«files/limata.txt»";
         QTest::newRow("a gallows picture missing") << "ΜΗΛΟ=x" << "kr5.bmp" << "«files/kr5.bmp»";
         QTest::newRow("a named pipe for a picture")
             << "ΜΗΛΟ=x" << "kr3.bmp fifo" << "«files/kr3.bmp»";

@@ -182,8 +182,8 @@ private slots:
         QTest::newRow("an empty line and a word of ten are left out, nine fit")
             << QStringList{"ΜΗΛΟ", "", "ΑΒΓΔΕΖΗΘΙΚ", "ΑΒΓΔΕΖΗΘΙ"}
             << QStringList{"ΜΗΛΟ", "ΑΒΓΔΕΖΗΘΙ"} << QList<int>{2, 3};
-        QTest::newRow("a word is taken as written")
-            << QStringList{" μήλο!"} << QStringList{" μήλο!"} << QList<int>{};
+        QTest::newRow("a word is played in capitals without accents")
+            << QStringList{"Φακές", " μήλο"} << QStringList{"ΦΑΚΕΣ"} << QList<int>{2};
     }
     void wordFile()
     {
@@ -212,6 +212,10 @@ private slots:
         QTest::newRow("empty and long lines left out, their numbers kept")
             << QStringList{"", "ΜΗΛΟ", "ΑΒΓΔΕΖΗΘΙΚ", "ΑΒΓΔΕΖΗΘΙ"}
             << QStringList{"ΜΗΛΟ", "ΑΒΓΔΕΖΗΘΙ"} << QList<int>{2, 4} << QList<int>{1, 3};
+        QTest::newRow("blanks, tabs and control characters are no letters")
+            << QStringList{"ΜΗ ΛΟ",  "   ",  "ΜΗΛΟ\t", QStringLiteral("Α") + QChar(0) + "Β",
+                           "\x01ΑΒ", "μήλο", "ΜΗΛΟ!"}
+            << QStringList{"ΜΗΛΟ"} << QList<int>{6} << QList<int>{1, 2, 3, 4, 5, 7};
         QTest::newRow("the eleventh line is not even looked at")
             << QStringList{"", "", "", "", "", "", "", "", "", "Α", "ΑΒΓΔΕΖΗΘΙΚ"}
             << QStringList{"Α"} << QList<int>{10} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -239,13 +243,22 @@ private slots:
     void noWordToPlayIsAProblem_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("missing") << QString();
-        QTest::newRow("only empty lines") << "\r\n\r\n\r\n";
-        QTest::newRow("only words too long") << "ΑΒΓΔΕΖΗΘΙΚ\r\nΑΒΓΔΕΖΗΘΙΚΛ";
+        QTest::addColumn<QString>("why"); // what the message says, in the checker's words
+        QTest::newRow("missing") << QString() << "δεν βρέθηκε";
+        QTest::newRow("only empty lines") << "\r\n\r\n\r\n"
+                                          << "Γραμμή 3: κενή γραμμή";
+        QTest::newRow("only words too long")
+            << "ΑΒΓΔΕΖΗΘΙΚ\r\nΑΒΓΔΕΖΗΘΙΚΛ"
+            << "Γραμμή 1: η λέξη «ΑΒΓΔΕΖΗΘΙΚ» έχει 10 γράμματα· στο ταμπλό χωράνε ως 9. Γραμμή 2:";
+        QTest::newRow("the first three lines left out are named")
+            << "1\r\n2\r\n3\r\n4\r\n5"
+            << "Γραμμή 3: η λέξη «3» έχει το «3» στη θέση 1· μόνο ελληνικά γράμματα μπαίνουν στο "
+               "παιχνίδι. (και άλλες 2 γραμμές)";
     }
     void noWordToPlayIsAProblem()
     {
         QFETCH(QString, file);
+        QFETCH(QString, why);
         m_kit.remove(WordGame::FileName());
         if (!file.isNull())
             QVERIFY(m_kit.writeGreek(WordGame::FileName(), file));
@@ -254,6 +267,7 @@ private slots:
         const auto problem = game.BuildBoard();
         QVERIFY(problem.has_value());
         QCOMPARE(problem->file, QStringLiteral("files/lexis.txt"));
+        QVERIFY2(problem->what.contains(why), qPrintable(problem->what));
         QCOMPARE(random.draws(), 0);
     }
 
