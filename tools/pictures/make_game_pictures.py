@@ -1897,6 +1897,8 @@ DIFF_CENTRE = 8      # and every centre has changed pixels this close to it
 DIFF_APART = 40      # centres are this far apart in x or in y
 DIFF_EDGE = 12       # and this far from the edge of the picture
 DIFF_LEVEL = 24      # a pixel is changed when a channel differs by more than this
+DIFF_REACH = 9       # a press this close to a centre in x and in y finds its difference,
+                     # so two thirds of each change lie this close to its centre
 
 
 def scene_table(cv, on):
@@ -1916,9 +1918,9 @@ def scene_table(cv, on):
     draw_fish_dish(cv, 112, 140, 44)
     # glass of juice
     draw_glass_top(cv, 200, 60, 15, liquid=(150, 90, 200) if "juice" in on else (255, 170, 60))
-    # cup of tea
-    if "cup" not in on:
-        draw_cup_top(cv, 248, 131, 15, color=(120, 200, 150), drink=(190, 120, 70), angle=0)
+    # cup of tea, or of milk
+    draw_cup_top(cv, 248, 131, 15, color=(120, 200, 150), drink=(250, 248, 238) if "cup" in on else (190, 120, 70),
+                 angle=0)
     draw_salt_pepper_top(cv, 246, 184, 6, (255, 255, 255))
     draw_salt_pepper_top(cv, 262, 192, 6, (120, 110, 130))
     # fruit bowl
@@ -1940,11 +1942,23 @@ def scene_table(cv, on):
 
 DIFF_TABLE = [
     ("juice", (200, 60), "juice of another colour"),
-    ("cup", (250, 132), "missing cup"),
+    ("cup", (248, 131), "milk in the cup instead of tea"),
     ("apple", (232, 234), "green apple instead of a red one"),
     ("plate", (68, 247), "star instead of a heart on the small plate"),
     ("cherry", (146, 262), "an extra cherry"),
 ]
+
+
+def draw_balloon(cv, cx, cy, r, color):
+    """A balloon on a short string; the string hangs from (cx, cy + r * 1.55)."""
+    bottom = cy + r * 1.2
+    cv.line([(cx, bottom), (cx - 2, bottom + 3), (cx + 1, bottom + 6)], OUT, 0.8)
+    shape(cv, lambda m: m.poly([(cx, bottom - 1), (cx - 2.2, bottom + 1.8), (cx + 2.2, bottom + 1.8)], 255),
+          fill=darken(color, 0.1), ow=0.8)
+    shape(cv, lambda m: m.ellipse((cx - r, cy - r * 1.2, cx + r, cy + r * 1.2), 255),
+          grad=(lighten(color, 0.2), darken(color, 0.1)), ow=1.0)
+    shape(cv, lambda m: m.ellipse((cx - r * 0.55, cy - r * 0.85, cx - r * 0.15, cy - r * 0.2), 255),
+          fill=lighten(color, 0.6), outline=None)
 
 
 def scene_picnic(cv, on):
@@ -1953,8 +1967,9 @@ def scene_picnic(cv, on):
     cv.paint(sky, grad=((130, 198, 248), (220, 242, 255)))
     mp.draw_sun(cv, 262, 40, 18)
     mp.draw_cloud(cv, 150, 36, 56)
-    if "cloud" not in on:
-        mp.draw_cloud(cv, 86, 90, 42)
+    mp.draw_cloud(cv, 52, 88, 42)
+    if "balloon" in on:
+        draw_balloon(cv, 112, 104, 8, (255, 80, 90))
     hills(cv, (150, 166), ((175, 225, 140), (145, 208, 110)), w=300)
     # tree with apples
     fruit_tree(cv, 44, 200, 44, fruit_col=((255, 110, 100), (220, 50, 60)))
@@ -1970,7 +1985,7 @@ def scene_picnic(cv, on):
     draw_napkin_top(cv, (90, 208, 112, 222), color=(120, 190, 240), stripes=False)
     draw_basket(cv, 86, 222, 64, 34)
     # juice bottle
-    draw_bottle_side(cv, 140, 196, 20, 50, color=(215, 238, 250), cap=(240, 90, 90),
+    draw_bottle_side(cv, 140, 204, 20, 42, color=(215, 238, 250), cap=(240, 90, 90),
                      liquid=(150, 210, 70) if "bottle" in on else (255, 165, 50))
     # sandwich and watermelon on a plate
     shape(cv, lambda m: m.ellipse((168, 240, 262, 268), 255), grad=(WHITE, (220, 226, 238)), ow=1.1)
@@ -1979,7 +1994,7 @@ def scene_picnic(cv, on):
     # apples on the blanket
     mp.draw_apple(cv, 48, 270, 11, ow=1.1)
     if "apple" in on:
-        mp.draw_apple(cv, 112, 274, 11, ow=1.1, color=(150, 205, 70))
+        mp.draw_apple(cv, 112, 276, 9, ow=1.1, color=(150, 205, 70))
     draw_cherries(cv, 276, 244, 6)
     # flowers in the grass
     mp.draw_flower(cv, 276, 182, 6, (255, 120, 150), ow=0.9, stem=14)
@@ -1994,12 +2009,25 @@ def scene_picnic(cv, on):
 
 
 DIFF_PICNIC = [
-    ("cloud", (86, 86), "missing cloud"),
+    ("balloon", (112, 105), "a red balloon in the sky"),
     ("butterfly", (206, 109), "blue butterfly instead of an orange one"),
     ("flower", (200, 182), "missing flower"),
-    ("bottle", (150, 232), "green juice instead of orange juice"),
+    ("bottle", (150, 234), "green juice instead of orange juice"),
     ("apple", (112, 274), "an extra apple on the blanket"),
 ]
+
+
+def draw_ladybird(cv, cx, cy, r):
+    """A ladybird seen from above, its head up."""
+    dark = (55, 45, 60)
+    shape(cv, lambda m: m.circle(cx, cy - r * 0.85, r * 0.55, 255), fill=dark, ow=0.8)
+    cv.circle(cx - r * 0.25, cy - r * 1.05, r * 0.12, fill=WHITE)
+    cv.circle(cx + r * 0.25, cy - r * 1.05, r * 0.12, fill=WHITE)
+    shape(cv, lambda m: m.circle(cx, cy, r, 255), grad=((255, 95, 80), (215, 30, 40)), ow=1.0)
+    cv.line([(cx, cy - r * 0.9), (cx, cy + r * 0.95)], dark, 0.9)
+    for dx, dy in ((-0.48, -0.3), (0.48, -0.3), (-0.52, 0.38), (0.52, 0.38), (-0.2, 0.72), (0.2, 0.72)):
+        cv.circle(cx + dx * r, cy + dy * r, r * 0.17, fill=dark)
+    highlight(cv, (cx - r * 0.7, cy - r * 0.6, cx - r * 0.25, cy - r * 0.2), 0.5)
 
 
 def scene_stall(cv, on):
@@ -2027,9 +2055,10 @@ def scene_stall(cv, on):
         cv.line([(x, 52), (x, 64)], (120, 90, 60), 1.0)
     mp.draw_banana(cv, 50, 80, 15, ow=1.1)
     mp.draw_banana(cv, 46, 84, 14, ow=1.1)
-    if "banana" not in on:
-        mp.draw_banana(cv, 252, 80, 15, ow=1.1)
+    mp.draw_banana(cv, 252, 80, 15, ow=1.1)
     mp.draw_banana(cv, 256, 84, 14, ow=1.1)
+    if "ladybird" in on:
+        draw_ladybird(cv, 254, 84, 7)
     # the upper shelf: oranges, pears and grapes
     s1 = 156
     for x in (39, 57, 75):
@@ -2093,7 +2122,7 @@ def scene_stall(cv, on):
 
 DIFF_STALL = [
     ("sign", (150, 80), "a star instead of a heart on the sign"),
-    ("banana", (251, 76), "a missing banana"),
+    ("ladybird", (254, 84), "a ladybird on the bananas"),
     ("orange", (48, 131), "a lime among the oranges"),
     ("pear", (158, 130), "a missing pear"),
     ("strawberry", (176, 274), "an extra strawberry on the counter"),
@@ -2143,12 +2172,12 @@ def draw_sandwich_top(cv, pts, bites=()):
         cv.circle(x, y, 0.8, fill=(235, 205, 150))
 
 
-def draw_yogurt_top(cv, cx, cy, r, lid=(250, 150, 180)):
+def draw_yogurt_top(cv, cx, cy, r, lid=(250, 150, 180), heart=WHITE):
     m = fill_mask(cv, lambda mm: mm.circle(cx, cy, r, 255))
     cv.shadow(m, 1.0, 1.6, 1.4, (60, 50, 80), 0.25)
     cv.paint(m, grad=(lighten(lid, 0.3), lid), outline=OUT, ow=1.0)
     cv.circle(cx, cy, r * 0.8, outline=lighten(lid, 0.5), width=1.0)
-    shape(cv, lambda mm: mm.poly(mp.heart_points(cx, cy + 1, r * 0.9), 255), fill=WHITE, ow=0.6,
+    shape(cv, lambda mm: mm.poly(mp.heart_points(cx, cy + 1, r * 0.9), 255), fill=heart, ow=0.6,
           outline=darken(lid, 0.2))
     shape(cv, lambda mm: mm.poly([(cx + r * 0.6, cy - r * 0.8), (cx + r * 1.25, cy - r * 1.1),
                                   (cx + r * 1.15, cy - r * 0.4)], 255), fill=lighten(lid, 0.2), ow=0.8)
@@ -2191,30 +2220,34 @@ def scene_lunchbox(cv, on):
         shape(cv, lambda m, b=b: m.rrect(b, 9, 255), grad=((240, 250, 244), (220, 238, 228)),
               outline=(60, 140, 100), ow=0.9)
     # left: two halves of a sandwich
-    bites = [(97, 205, 8), (103, 217, 9), (97, 230, 8)] if "bite" in on else []
+    bites = [(103, 219, 10)] if "bite" in on else []
     draw_sandwich_top(cv, [(34, 92), (104, 92), (34, 168)])
     draw_sandwich_top(cv, [(104, 182), (104, 260), (34, 260)], bites)
     # top right: grapes and cherry tomatoes
     if "grapes" in on:
-        draw_grapes_coloured(cv, 160, 124, 22, ((130, 200, 80), (150, 215, 95), (215, 245, 180)))
+        draw_grapes_coloured(cv, 158, 122, 16, ((130, 200, 80), (150, 215, 95), (215, 245, 180)))
     else:
-        draw_grapes_coloured(cv, 160, 124, 22)
-    for x, y in ((190, 96), (194, 152)):
+        draw_grapes_coloured(cv, 158, 122, 16)
+    for x, y in ((192, 96), (194, 130), (188, 156), (140, 158)):
         draw_tomato(cv, x, y, 7, ow=0.9)
     # bottom right: carrot sticks and cucumber slices
     sticks = [(150, 206, 70), (160, 210, 80), (172, 208, 95), (184, 212, 105)]
-    for i, (x, y, a) in enumerate(sticks):
-        if not (i == 2 and "carrot" in on):
-            draw_carrot_stick(cv, x, y, 40, a)
-    for x, y in ((142, 254), (162, 258), (184, 254)):
-        shape(cv, lambda m, x=x, y=y: m.circle(x, y, 8, 255), fill=(110, 180, 80), ow=0.8)
-        cv.circle(x, y, 6.2, fill=(215, 240, 180))
+    for x, y, a in sticks:
+        draw_carrot_stick(cv, x, y, 40, a)
+    # cucumber slices, the middle one may be a slice of tomato
+    for i, (x, y) in enumerate(((142, 254), (162, 258), (184, 254))):
+        if i == 1 and "slice" in on:
+            skin, flesh, seeds = (215, 45, 45), (250, 95, 80), (255, 220, 150)
+        else:
+            skin, flesh, seeds = (110, 180, 80), (215, 240, 180), (150, 190, 110)
+        shape(cv, lambda m, x=x, y=y: m.circle(x, y, 8.5, 255), fill=skin, ow=0.8)
+        cv.circle(x, y, 6.6, fill=flesh)
         for k in range(3):
             a = math.radians(k * 120 + 30)
-            cv.circle(x + 3 * math.cos(a), y + 3 * math.sin(a), 0.9, fill=(150, 190, 110))
+            cv.circle(x + 3 * math.cos(a), y + 3 * math.sin(a), 1.0, fill=seeds)
     # beside the box: a bottle of water, a yogurt, an apple and a strawberry
     draw_bottle_side(cv, 238, 66, 30, 78, color=(200, 232, 250), cap=(70, 140, 220), liquid=(170, 215, 245))
-    draw_yogurt_top(cv, 256, 178, 17, lid=(110, 160, 240) if "yogurt" in on else (250, 150, 180))
+    draw_yogurt_top(cv, 256, 178, 17, heart=(235, 50, 80) if "yogurt" in on else WHITE)
     mp.draw_apple(cv, 252, 274, 13, ow=1.1)
     if "leaf" in on:
         mp.draw_strawberry(cv, 256, 232, 13, ow=1.1, leaf=False)
@@ -2223,10 +2256,10 @@ def scene_lunchbox(cv, on):
 
 
 DIFF_LUNCHBOX = [
-    ("bite", (98, 218), "a bite out of the sandwich"),
-    ("grapes", (160, 126), "green grapes instead of purple ones"),
-    ("carrot", (172, 208), "a missing carrot stick"),
-    ("yogurt", (256, 178), "a blue yogurt lid instead of a pink one"),
+    ("bite", (100, 218), "a bite out of the sandwich"),
+    ("grapes", (158, 124), "green grapes instead of purple ones"),
+    ("slice", (162, 258), "a slice of tomato among the cucumber slices"),
+    ("yogurt", (256, 179), "a red heart on the yogurt lid instead of a white one"),
     ("leaf", (256, 222), "the strawberry has lost its leaves"),
 ]
 
@@ -2269,6 +2302,7 @@ def check_pair(name, right, left, diffs):
     w = mask.size[0]
     boxes = [None] * len(points)
     counts = [0] * len(points)
+    reached = [0] * len(points)
     stray = []
     for idx, v in enumerate(mask.getdata()):
         if not v:
@@ -2280,6 +2314,8 @@ def check_pair(name, right, left, diffs):
             continue
         i = min(near, key=lambda k: max(abs(x - points[k][0]), abs(y - points[k][1])))
         counts[i] += 1
+        if max(abs(x - points[i][0]), abs(y - points[i][1])) <= DIFF_REACH:
+            reached[i] += 1
         b = boxes[i]
         boxes[i] = (x, y, x, y) if b is None else (min(b[0], x), min(b[1], y), max(b[2], x), max(b[3], y))
     if stray:
@@ -2297,6 +2333,9 @@ def check_pair(name, right, left, diffs):
             if abs(mx - px) > 4 or abs(my - py) > 4:
                 problems.append("centre %d (%d, %d) is not the middle of its change (%.1f, %.1f)"
                                 % (i + 1, px, py, mx, my))
+            if 3 * reached[i] < 2 * counts[i]:
+                problems.append("only %d of the %d changed pixels at centre %d (%d, %d) are within reach of a press"
+                                % (reached[i], counts[i], i + 1, px, py))
     if problems:
         raise SystemExit("%s: the pictures and the list of differences disagree:\n  %s"
                          % (name, "\n  ".join(problems)))
