@@ -49,7 +49,7 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
     auto *heading = new QLabel(QStringLiteral("<b>Φύλλο εργασίας: %1</b>").arg(sheets.title));
     layout->addWidget(heading);
     auto *form = new QFormLayout;
-    m_copies = new QSpinBox;
+    m_copies = new QSpinBox(this);
     m_copies->setRange(1, MaxCopies);
     m_copies->setAccessibleName(QStringLiteral("Αντίγραφα"));
     m_copies->setToolTip(QStringLiteral("Κάθε αντίγραφο έχει δικό του, διαφορετικό πίνακα."));

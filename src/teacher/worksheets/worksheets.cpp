@@ -43,6 +43,7 @@ constexpr double BandMm = 16.0;
 constexpr double FooterMm = 6.0;
 constexpr double CellMm = 12.5;
 constexpr double BoxMm = 7.0;
+constexpr double IndentMm = 9.0; // answers and letter boxes under their text
 
 QFont sheetFont(double points, bool bold = false)
 {
@@ -267,7 +268,7 @@ void flow(SheetPainter &sp, const QString &what, const QString &instruction, boo
 
 void paintQuiz(SheetPainter &sp, const Worksheets &sheets, bool answers)
 {
-    constexpr double Indent = 9, AnswerX = 23;
+    constexpr double Indent = IndentMm, AnswerX = 23;
     QList<Block> questions;
     for (qsizetype i = 0; i < sheets.questions.size(); ++i) {
         const QuizQuestion &q = sheets.questions[i];
@@ -327,7 +328,6 @@ void paintQuiz(SheetPainter &sp, const Worksheets &sheets, bool answers)
 
 void paintHangman(SheetPainter &sp, const Worksheets &sheets, bool answers)
 {
-    constexpr double Indent = 9;
     QList<Block> entries;
     for (qsizetype i = 0; i < sheets.entries.size(); ++i) {
         const QString hint = QStringLiteral("%1. %2").arg(i + 1).arg(sheets.entries[i].help);
@@ -337,8 +337,10 @@ void paintHangman(SheetPainter &sp, const Worksheets &sheets, bool answers)
             const double height = sp.textHeight(hint, PageWidthMm);
             if (draw) {
                 sp.text(0, y, PageWidthMm, hint, sheetFont(12));
+                // The longest words (25 letters) start at the margin to fit across.
+                const double left = qMin(IndentMm, PageWidthMm - word.size() * BoxMm);
                 for (qsizetype k = 0; k < word.size(); ++k)
-                    sp.box(Indent + k * BoxMm, y + height + 2, BoxMm,
+                    sp.box(left + k * BoxMm, y + height + 2, BoxMm,
                            k == 0 ? word.left(1) : QString());
             }
             return height + 2 + BoxMm;
