@@ -84,6 +84,7 @@ void WordGame::BuildBoard(const QStringList &words)
     m_words.clear();
     m_leftOut.clear();
     m_unplaced.clear();
+    m_placements.clear();
     m_selecting = false;
     m_misses = 0;
     for (const QString &word : words) {
@@ -115,10 +116,13 @@ bool WordGame::PlaceWord(const QString &word)
                 free = !m_taken[cellOf(j)];
             if (!free)
                 continue;
+            QList<int> placed;
             for (int j = 1; j <= length; ++j) {
                 m_cells[cellOf(j)] = word.at(j - 1);
                 m_taken[cellOf(j)] = true;
+                placed.append(cellOf(j));
             }
+            m_placements.append(placed);
             return true;
         }
     }

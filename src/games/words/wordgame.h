@@ -103,6 +103,9 @@ public:
     const QList<DataProblem> &LeftOut() const { return m_leftOut; }
     // Words for which no room was found on the last board: neither on it nor in the list.
     const QStringList &Unplaced() const { return m_unplaced; }
+    // Where each word of the last board sits: its cells in reading order, one list per word in
+    // the order of Words() as the board was built (finding a word does not change this).
+    const QList<QList<int>> &Placements() const { return m_placements; }
 
     // The word file's problems for the kit checker, with a warning for words that do not
     // always find room on the board.
@@ -121,6 +124,7 @@ private:
     QStringList m_words;
     QList<DataProblem> m_leftOut;
     QStringList m_unplaced;
+    QList<QList<int>> m_placements;
     bool m_selecting = false;
     int m_misses = 0;
 };

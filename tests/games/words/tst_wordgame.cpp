@@ -114,6 +114,7 @@ private slots:
             read += game.Cell(i);
         QCOMPARE(read, word);
         QCOMPARE(random.draws(), 3);
+        QCOMPARE(game.Placements(), QList<QList<int>>{cells});
     }
 
     void aWordWithNoRoomLeftIsLeftOutAndTheBoardStillEnds()
@@ -125,6 +126,7 @@ private slots:
         game.BuildBoard({QStringLiteral("ΜΗΛΟ"), QStringLiteral("ΨΩΜΙ"), QStringLiteral("ΜΕΛΙ")});
         QCOMPARE(game.Words(), (QStringList{"ΜΗΛΟ", "ΨΩΜΙ"}));
         QCOMPARE(game.Unplaced(), QStringList{"ΜΕΛΙ"});
+        QCOMPARE(game.Placements(), (QList<QList<int>>{cells(10, 10, 4), cells(1, 1, 4)}));
         QCOMPARE(game.Rows().first(), QStringLiteral("ΑΨΩΜΙΑΑΑΑΑ"));
         const int tries = WordGame::TriesPerDirection;
         QCOMPARE(random.draws(), 3 + (1 + 2 * tries + 2) + (1 + 2 * 2 * tries) + 92);
