@@ -103,7 +103,6 @@ void FrameView::mousePressEvent(QMouseEvent *event)
         return;
     const QPoint at = event->position().toPoint();
     const QRect frame = frameOnScreen();
-    m_pressed = m_frame;
     const QPoint corners[4] = {frame.topLeft(), frame.topRight(), frame.bottomLeft(),
                                frame.bottomRight()};
     const QPoint opposite[4] = {m_frame.bottomRight() + QPoint(1, 1),
@@ -113,6 +112,10 @@ void FrameView::mousePressEvent(QMouseEvent *event)
         if ((at - corners[i]).manhattanLength() <= Handle) {
             m_drag = Drag::Size;
             m_anchor = opposite[i];
+            // The pointer keeps its offset from the corner it took, so a press alone sizes
+            // nothing.
+            const QPoint corner = (2 * QRectF(m_frame).center()).toPoint() - m_anchor;
+            m_offset = corner - (QPointF(at) * m_scale).toPoint();
             return;
         }
     if (frame.contains(at)) {
@@ -123,10 +126,11 @@ void FrameView::mousePressEvent(QMouseEvent *event)
 
 void FrameView::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint at = (event->position() * m_scale).toPoint();
+    QPoint at = (event->position() * m_scale).toPoint();
     if (m_drag == Drag::Move) {
         setFrame(QRect(at - m_anchor, m_frame.size()));
     } else if (m_drag == Drag::Size) {
+        at += m_offset;
         // The square grows from the fixed corner towards the pointer, as far as the photo allows.
         const int dx = at.x() - m_anchor.x(), dy = at.y() - m_anchor.y();
         const int roomX = dx >= 0 ? m_photoSize.width() - m_anchor.x() : m_anchor.x();

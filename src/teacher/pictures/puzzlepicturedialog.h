@@ -87,5 +87,5 @@ private:
     QRect m_frame;
     Drag m_drag = Drag::None;
     QPoint m_anchor; // moving: the press's offset in the frame; sizing: the fixed corner
-    QRect m_pressed; // the frame when the drag began
+    QPoint m_offset; // sizing: from the pointer to the corner it moves
 };
