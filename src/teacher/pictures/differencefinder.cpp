@@ -8,41 +8,33 @@
 
 namespace {
 
-// The sum of each channel over the 3 x 3 pixels around every pixel (fewer at the border, scaled
-// up to nine), as three planes of ints, row by row.
-std::vector<int> boxSums(const QImage &image, int width, int height)
+// For each pixel and channel, the sum over the 3 x 3 pixels around it of right minus changed
+// (pixels outside the pictures count as equal), row by row, three ints a pixel.
+std::vector<int> boxedDifference(const QImage &right, const QImage &changed, int width, int height)
 {
-    std::vector<int> rows(size_t(width) * height * 3);
+    const size_t stride = size_t(width) * 3;
+    std::vector<int> rows(stride * height);
+    std::vector<int> line(stride + 6);
     for (int y = 0; y < height; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int *out = &rows[size_t(y) * width * 3];
+        const auto *a = reinterpret_cast<const QRgb *>(right.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(changed.constScanLine(y));
         for (int x = 0; x < width; ++x) {
-            int r = 0, g = 0, b = 0, n = 0;
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int xx = x + dx;
-                if (xx < 0 || xx >= width)
-                    continue;
-                r += qRed(line[xx]);
-                g += qGreen(line[xx]);
-                b += qBlue(line[xx]);
-                ++n;
-            }
-            out[3 * x] = r * 3 / n;
-            out[3 * x + 1] = g * 3 / n;
-            out[3 * x + 2] = b * 3 / n;
+            line[3 + 3 * x] = qRed(a[x]) - qRed(b[x]);
+            line[4 + 3 * x] = qGreen(a[x]) - qGreen(b[x]);
+            line[5 + 3 * x] = qBlue(a[x]) - qBlue(b[x]);
         }
+        int *out = &rows[stride * y];
+        for (size_t i = 0; i < stride; ++i)
+            out[i] = line[i] + line[i + 3] + line[i + 6];
     }
     std::vector<int> sums(rows.size());
-    const size_t stride = size_t(width) * 3;
     for (int y = 0; y < height; ++y) {
-        const int top = qMax(0, y - 1), bottom = qMin(height - 1, y + 1);
-        const int n = bottom - top + 1;
-        for (size_t i = 0; i < stride; ++i) {
-            int s = 0;
-            for (int yy = top; yy <= bottom; ++yy)
-                s += rows[size_t(yy) * stride + i];
-            sums[size_t(y) * stride + i] = s * 3 / n;
-        }
+        const int *above = y > 0 ? &rows[stride * (y - 1)] : nullptr;
+        const int *here = &rows[stride * y];
+        const int *below = y + 1 < height ? &rows[stride * (y + 1)] : nullptr;
+        int *out = &sums[stride * y];
+        for (size_t i = 0; i < stride; ++i)
+            out[i] = here[i] + (above ? above[i] : 0) + (below ? below[i] : 0);
     }
     return sums;
 }
@@ -64,15 +56,14 @@ FoundDifferences FindDifferences(const QImage &right, const QImage &changed)
     const int height = qMin(right.height(), changed.height());
     if (width <= 0 || height <= 0)
         return found;
-    const std::vector<int> a = boxSums(right.convertToFormat(QImage::Format_RGB32), width, height);
-    const std::vector<int> b =
-        boxSums(changed.convertToFormat(QImage::Format_RGB32), width, height);
+    const std::vector<int> sums =
+        boxedDifference(right.convertToFormat(QImage::Format_RGB32),
+                        changed.convertToFormat(QImage::Format_RGB32), width, height);
     const int level = PairComparison::ChangeLevel * 9;
     std::vector<char> differs(size_t(width) * height);
     for (size_t p = 0; p < differs.size(); ++p)
-        differs[p] = std::abs(a[3 * p] - b[3 * p]) > level ||
-                     std::abs(a[3 * p + 1] - b[3 * p + 1]) > level ||
-                     std::abs(a[3 * p + 2] - b[3 * p + 2]) > level;
+        differs[p] = std::abs(sums[3 * p]) > level || std::abs(sums[3 * p + 1]) > level ||
+                     std::abs(sums[3 * p + 2]) > level;
 
     // Each region grows from its first pixel, row by row, through every differing pixel within
     // MergeGap of one already in it.

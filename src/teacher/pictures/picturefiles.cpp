@@ -12,6 +12,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int WorkingSide = 1200;
+
+} // namespace
+
 Photo ReadPhoto(const QString &path)
 {
     Photo result;
@@ -32,6 +38,14 @@ Photo ReadPhoto(const QString &path)
         result.problem = DataProblem{shown, 0, QStringLiteral("η εικόνα είναι πολύ μεγάλη.")};
         return result;
     }
+    // A photograph far larger than the games' pictures is decoded at a half, a quarter or an
+    // eighth of its size, which a JPEG decodes in a fraction of the time, keeping at least
+    // WorkingSide pixels across: still enough for a square of a quarter of it at 280 x 280.
+    int fraction = 1;
+    while (fraction < 8 && qMin(size.width(), size.height()) / (2 * fraction) >= WorkingSide)
+        fraction *= 2;
+    if (fraction > 1 && reader.format() == "jpeg")
+        reader.setScaledSize(size / fraction);
     result.image = reader.read();
     if (result.image.isNull())
         result.problem = DataProblem{shown, 0, QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};

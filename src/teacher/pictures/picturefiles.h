@@ -24,7 +24,8 @@ struct Photo
 // Reads any picture file (BMP, JPEG, PNG, GIF, told by its content) with the kit's picture
 // checks and messages: a missing, special, cut-short or unreadable file, or one larger than the
 // kit reads, gives the kit's problem. A photograph whose EXIF data says it was taken turned
-// comes upright.
+// comes upright. A large JPEG comes at a half or a quarter of its size (never under 1200 pixels
+// across), as a puzzle picture needs no more.
 Photo ReadPhoto(const QString &path);
 
 // The largest square of size centred in it.
