@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <utility>
+
 namespace {
 
 const QColor Red(255, 0, 0);
@@ -80,7 +82,9 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
 
 std::optional<DataProblem> DiffWindow::load()
 {
-    if (auto problem = m_game.SetUpDiffGame(random()))
+    if (m_nextPair)
+        m_game.Start(*std::exchange(m_nextPair, std::nullopt));
+    else if (auto problem = m_game.SetUpDiffGame(random()))
         return problem;
     const DiffRecord &pair = m_game.Pair();
     const Picture right = LoadPicture(DiffGame::PictureFile(pair.RightPicture));

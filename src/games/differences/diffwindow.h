@@ -25,6 +25,9 @@ public:
     explicit DiffWindow(RandomSource &random, QWidget *parent = nullptr);
 
     const DiffGame &game() const { return m_game; }
+    // The next opening plays pair, whose pictures are in the kit, instead of drawing one from
+    // the pair file: the workshop tries out a pair before it is added to the file.
+    void playNext(const DiffRecord &pair) { m_nextPair = pair; }
 
 protected:
     // Reads the pairs afresh, draws one and shows its two pictures and counters.
@@ -51,4 +54,5 @@ private:
     QPoint m_aim; // pixels of the pictures
 
     DiffGame m_game;
+    std::optional<DiffRecord> m_nextPair;
 };

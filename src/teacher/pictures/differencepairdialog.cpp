@@ -1,0 +1,375 @@
+#include "teacher/pictures/differencepairdialog.h"
+
+#include "core/randomsource.h"
+#include "games/catalogue.h"
+#include "games/differences/diffwindow.h"
+#include "games/differences/paircomparison.h"
+#include "teacher/pictures/picturefiles.h"
+#include "ui/messageboxes.h"
+#include "ui/twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// The game's mark: a circle of MarkRadius twips.
+const int MarkRadius = int(DiffGame::MarkRadius / TwipsPerPixel);
+const QColor MarkColour(255, 0, 0);
+const QColor ProblemColour(255, 140, 0);
+const QColor LeftOverColour(0, 120, 255);
+const QString RightSuffix = QStringLiteral("_sosto.bmp");
+const QString ChangedSuffix = QStringLiteral("_lathos.bmp");
+
+QString pictureFilter()
+{
+    return QStringLiteral("Εικόνες (*.jpg *.jpeg *.png *.bmp *.gif *.JPG *.JPEG *.PNG *.BMP "
+                          "*.GIF);;Όλα τα αρχεία (*)");
+}
+
+QPoint insidePicture(QPoint at)
+{
+    // The game takes no difference at x 0 or outside its pictures.
+    return QPoint(qBound(1, at.x(), DiffGame::PictureSize - 1),
+                  qBound(0, at.y(), DiffGame::PictureSize - 1));
+}
+
+} // namespace
+
+PairView::PairView(QWidget *parent) : QWidget(parent)
+{
+    setFixedSize(DiffGame::PictureSize, DiffGame::PictureSize);
+}
+
+void PairView::display(const QImage &picture, const QList<QPoint> &places,
+                       const QList<int> &problems, const QList<DifferenceRegion> &leftOver)
+{
+    m_picture = picture;
+    m_places = places;
+    m_problems = problems;
+    m_leftOver = leftOver;
+    update();
+}
+
+int PairView::placeAt(QPoint at) const
+{
+    for (qsizetype i = m_places.size() - 1; i >= 0; --i)
+        if (qAbs(at.x() - m_places[i].x()) <= MarkRadius &&
+            qAbs(at.y() - m_places[i].y()) <= MarkRadius)
+            return int(i);
+    return -1;
+}
+
+void PairView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(0, 0, m_picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(LeftOverColour, 2, Qt::DashLine));
+    for (const DifferenceRegion &region : m_leftOver)
+        painter.drawEllipse(region.centre, MarkRadius, MarkRadius);
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    for (qsizetype i = 0; i < m_places.size(); ++i) {
+        const QPoint c = m_places[i];
+        const bool problem = m_problems.contains(int(i));
+        painter.setPen(QPen(problem ? ProblemColour : MarkColour, DiffGame::MarkPenWidth));
+        painter.drawEllipse(c, MarkRadius, MarkRadius);
+        if (problem) {
+            painter.drawLine(c - QPoint(5, 5), c + QPoint(5, 5));
+            painter.drawLine(c + QPoint(-5, 5), c + QPoint(5, -5));
+        }
+        const QRect label(c.x() + MarkRadius - 2, c.y() - MarkRadius - 14, 16, 16);
+        painter.fillRect(label, QColor(255, 255, 255, 200));
+        painter.drawText(label, Qt::AlignCenter, QString::number(i + 1));
+    }
+}
+
+void PairView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && (m_dragging = placeAt(at)) >= 0)
+        return;
+    emit pressed(at, event->button());
+}
+
+void PairView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging >= 0)
+        emit dragged(m_dragging, event->position().toPoint());
+}
+
+void PairView::mouseReleaseEvent(QMouseEvent *)
+{
+    m_dragging = -1;
+}
+
+DifferencePairDialog::DifferencePairDialog(const QString &kitFolder, QWidget *parent)
+    : QDialog(parent), m_filesFolder(QDir(kitFolder).filePath(QStringLiteral("files")))
+{
+    setObjectName(QStringLiteral("differencePair"));
+    setWindowTitle(QStringLiteral("Νέο ζεύγος εικόνων"));
+    m_changedView = new PairView(this);
+    m_changedView->setObjectName(QStringLiteral("changedPicture"));
+    m_changedView->setAccessibleName(QStringLiteral("εικόνα ΛΑΘΟΣ"));
+    m_rightView = new PairView(this);
+    m_rightView->setObjectName(QStringLiteral("rightPicture"));
+    m_rightView->setAccessibleName(QStringLiteral("εικόνα ΣΩΣΤΟ"));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setWordWrap(true);
+    m_status->setMinimumHeight(60);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_attempts = new QSpinBox(this);
+    m_attempts->setObjectName(QStringLiteral("attempts"));
+    m_attempts->setRange(1, 99);
+    auto *choose = new QPushButton(QStringLiteral("Άλλες εικόνες…"), this);
+    choose->setObjectName(QStringLiteral("choosePictures"));
+    m_try = new QPushButton(QStringLiteral("Δοκιμή"), this);
+    m_try->setObjectName(QStringLiteral("try"));
+    m_ok = new QPushButton(QStringLiteral("Προσθήκη ζεύγους"), this);
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_ok->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("Άκυρο"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+
+    auto *pictures = new QGridLayout;
+    pictures->addWidget(new QLabel(QStringLiteral("ΛΑΘΟΣ (με τις αλλαγές)"), this), 0, 0);
+    pictures->addWidget(new QLabel(QStringLiteral("ΣΩΣΤΟ"), this), 0, 1);
+    pictures->addWidget(m_changedView, 1, 0);
+    pictures->addWidget(m_rightView, 1, 1);
+    auto *help = new QLabel(QStringLiteral("Σύρετε έναν κύκλο για να τον μετακινήσετε, κάντε "
+                                           "κλικ για να προσθέσετε μια διαφορά και δεξί κλικ "
+                                           "σε έναν κύκλο για να τον αφαιρέσετε."),
+                            this);
+    help->setWordWrap(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(new QLabel(QStringLiteral("Προσπάθειες:"), this));
+    buttons->addWidget(m_attempts);
+    buttons->addStretch();
+    buttons->addWidget(choose);
+    buttons->addWidget(m_try);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(pictures);
+    layout->addWidget(help);
+    layout->addWidget(m_status);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (PairView *view : {m_changedView, m_rightView}) {
+        connect(view, &PairView::pressed, this, &DifferencePairDialog::pressedAt);
+        connect(view, &PairView::dragged, this, &DifferencePairDialog::draggedTo);
+    }
+    connect(m_attempts, &QSpinBox::valueChanged, this, [this] { m_attemptsTouched = true; });
+    connect(choose, &QPushButton::clicked, this, &DifferencePairDialog::choosePictures);
+    connect(m_try, &QPushButton::clicked, this, &DifferencePairDialog::tryPair);
+    connect(m_ok, &QPushButton::clicked, this, &DifferencePairDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &DifferencePairDialog::reject);
+    setPlaces({});
+}
+
+DifferencePairDialog::~DifferencePairDialog()
+{
+    if (result() != Accepted)
+        removeWritten();
+}
+
+bool DifferencePairDialog::choosePictures()
+{
+    const QString right = QFileDialog::getOpenFileName(this, QStringLiteral("Η σωστή εικόνα"),
+                                                       QString(), pictureFilter());
+    if (right.isEmpty())
+        return false;
+    const QString changed = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Η εικόνα με τις αλλαγές"), QFileInfo(right).path(), pictureFilter());
+    return !changed.isEmpty() && openPictures(right, changed);
+}
+
+bool DifferencePairDialog::openPictures(const QString &rightPath, const QString &changedPath)
+{
+    const Photo right = ReadPhoto(rightPath);
+    const Photo changed = right.ok() ? ReadPhoto(changedPath) : Photo{};
+    if (!right.ok() || !changed.ok()) {
+        MessageBoxes::Ok(this, (right.ok() ? changed : right).problem->message());
+        return false;
+    }
+    const QSize a = right.image.size(), b = changed.image.size();
+    if (a != b &&
+        !MessageBoxes::YesNo(
+            this, QStringLiteral("Οι δύο εικόνες δεν έχουν το ίδιο μέγεθος (%1 × %2 και %3 × %4). "
+                                 "Να κοπούν και οι δύο στο κοινό τους μέρος, από την πάνω "
+                                 "αριστερή γωνία;")
+                      .arg(a.width())
+                      .arg(a.height())
+                      .arg(b.width())
+                      .arg(b.height())))
+        return false;
+    removeWritten();
+    const PreparedPair pair = PreparePair(right.image, changed.image);
+    m_right = pair.right;
+    m_changed = pair.changed;
+    m_found = FindDifferences(m_right, m_changed);
+    m_attemptsTouched = false;
+    setPlaces(m_found.proposedPlaces());
+    if (!m_found.leftOver().isEmpty())
+        MessageBoxes::Ok(this, QStringLiteral("Βρέθηκαν %1 διαφορές, ενώ το παιχνίδι δέχεται το "
+                                              "πολύ %2. Προτείνονται οι %2 μεγαλύτερες· οι "
+                                              "υπόλοιπες φαίνονται με μπλε διακεκομμένο κύκλο.")
+                                   .arg(m_found.regions.size())
+                                   .arg(FoundDifferences::MaxProposed));
+    return true;
+}
+
+int DifferencePairDialog::attempts() const
+{
+    return m_attempts->value();
+}
+
+DiffRecord DifferencePairDialog::pair() const
+{
+    DiffRecord pair;
+    const QString stem = m_stem.isEmpty() ? FreePictureStem(m_filesFolder, QStringLiteral("diff"),
+                                                            {RightSuffix, ChangedSuffix})
+                                          : m_stem;
+    pair.RightPicture = stem + RightSuffix;
+    pair.LeftPicture = stem + ChangedSuffix;
+    for (qsizetype i = 0; i < m_places.size(); ++i) {
+        pair.DiffX[i] = qint16(m_places[i].x());
+        pair.DiffY[i] = qint16(m_places[i].y());
+    }
+    pair.Count = qint16(m_places.size());
+    pair.Attempts = qint16(attempts());
+    return pair;
+}
+
+void DifferencePairDialog::setPlaces(const QList<QPoint> &places)
+{
+    m_places = places;
+    const bool loaded = !m_right.isNull();
+    const PairComparison comparison = ComparePair(m_right, m_changed, m_places);
+    m_problems = loaded ? comparison.unchanged : QList<int>();
+    if (!m_attemptsTouched) {
+        m_attempts->setValue(int(m_places.size()) + 2);
+        m_attemptsTouched = false;
+    }
+    QStringList status;
+    if (!loaded)
+        status << QStringLiteral("Διαλέξτε τη σωστή εικόνα και την εικόνα με τις αλλαγές.");
+    else if (m_places.isEmpty())
+        status << QStringLiteral("Δεν υπάρχει καμία διαφορά: κάντε κλικ σε μια εικόνα για να "
+                                 "προσθέσετε μία.");
+    else
+        status << QStringLiteral("Διαφορές: %1.").arg(m_places.size());
+    for (int i : m_problems)
+        status << QStringLiteral("Η διαφορά %1 δεν έχει καμία αλλαγή κοντά της.").arg(i + 1);
+    if (loaded && comparison.strayPixels > 0)
+        status << QStringLiteral("Υπάρχουν αλλαγές μακριά από κάθε κύκλο (π.χ. στο σημείο %1, "
+                                 "%2): το παιδί θα τις δει χωρίς να μπορεί να τις βρει.")
+                      .arg(comparison.firstStray.x())
+                      .arg(comparison.firstStray.y());
+    m_status->setText(status.join(QLatin1Char('\n')));
+    m_try->setEnabled(loaded && !m_places.isEmpty());
+    m_ok->setEnabled(loaded && !m_places.isEmpty());
+    m_changedView->display(m_changed, m_places, m_problems, m_found.leftOver());
+    m_rightView->display(m_right, m_places, m_problems, m_found.leftOver());
+}
+
+void DifferencePairDialog::pressedAt(QPoint at, Qt::MouseButton button)
+{
+    if (m_right.isNull())
+        return;
+    QList<QPoint> places = m_places;
+    if (button == Qt::RightButton) {
+        const int index = m_rightView->placeAt(at);
+        if (index < 0)
+            return;
+        places.removeAt(index);
+    } else if (button == Qt::LeftButton) {
+        if (places.size() >= FoundDifferences::MaxProposed) {
+            MessageBoxes::Ok(this, QStringLiteral("Το παιχνίδι δέχεται το πολύ %1 διαφορές: "
+                                                  "αφαιρέστε πρώτα μία (δεξί κλικ).")
+                                       .arg(FoundDifferences::MaxProposed));
+            return;
+        }
+        places.append(insidePicture(at));
+    }
+    setPlaces(places);
+}
+
+void DifferencePairDialog::draggedTo(int index, QPoint at)
+{
+    if (index < 0 || index >= m_places.size())
+        return;
+    QList<QPoint> places = m_places;
+    places[index] = insidePicture(at);
+    setPlaces(places);
+}
+
+QString DifferencePairDialog::line() const
+{
+    return m_fields.isEmpty() ? QString()
+                              : CatalogueGame(QStringLiteral("Diff"))->writeLine(m_fields).line;
+}
+
+bool DifferencePairDialog::writePictures()
+{
+    if (!m_written.isEmpty())
+        return true;
+    const QString stem =
+        FreePictureStem(m_filesFolder, QStringLiteral("diff"), {RightSuffix, ChangedSuffix});
+    for (const auto &[picture, suffix] :
+         {std::pair{&m_right, RightSuffix}, std::pair{&m_changed, ChangedSuffix}}) {
+        if (auto why = WriteNewPicture(*picture, m_filesFolder, stem + suffix)) {
+            removeWritten();
+            MessageBoxes::Ok(this, *why);
+            return false;
+        }
+        m_written << QDir(m_filesFolder).filePath(stem + suffix);
+    }
+    m_stem = stem;
+    return true;
+}
+
+void DifferencePairDialog::removeWritten()
+{
+    for (const QString &file : std::as_const(m_written))
+        QFile::remove(file);
+    m_written.clear();
+    m_stem.clear();
+}
+
+void DifferencePairDialog::tryPair()
+{
+    if (m_places.isEmpty() || !writePictures())
+        return;
+    DiffWindow game(SharedRandom(), this);
+    game.playNext(pair());
+    game.showModal();
+}
+
+void DifferencePairDialog::accept()
+{
+    if (m_places.isEmpty() || !writePictures())
+        return;
+    m_fields = DiffGame::Fields(pair());
+    QDialog::accept();
+}
+
+void DifferencePairDialog::reject()
+{
+    removeWritten();
+    QDialog::reject();
+}

@@ -1,0 +1,114 @@
+#include "teacher/pictures/picturefiles.h"
+
+#include "core/modules.h"
+#include "games/differences/diffgame.h"
+#include "games/puzzle/puzzlegame.h"
+#include "ui/pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int WorkingSide = 1200;
+
+} // namespace
+
+Photo ReadPhoto(const QString &path)
+{
+    Photo result;
+    const QString shown = QFileInfo(path).fileName();
+    // The kit's checks take a name under the kit's folder; the chosen file is reached from there.
+    const QString relative = QDir(AppFolder()).relativeFilePath(QFileInfo(path).absoluteFilePath());
+    if (auto problem = CheckPicture(relative)) {
+        problem->file = shown;
+        result.problem = problem;
+        return result;
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 >
+                              qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
+        result.problem = DataProblem{shown, 0, QStringLiteral("η εικόνα είναι πολύ μεγάλη.")};
+        return result;
+    }
+    // A photograph far larger than the games' pictures is decoded at a half, a quarter or an
+    // eighth of its size, which a JPEG decodes in a fraction of the time, keeping at least
+    // WorkingSide pixels across: still enough for a square of a quarter of it at 280 x 280.
+    int fraction = 1;
+    while (fraction < 8 && qMin(size.width(), size.height()) / (2 * fraction) >= WorkingSide)
+        fraction *= 2;
+    if (fraction > 1 && reader.format() == "jpeg")
+        reader.setScaledSize(size / fraction);
+    result.image = reader.read();
+    if (result.image.isNull())
+        result.problem = DataProblem{shown, 0, QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
+    return result;
+}
+
+QRect LargestCentredSquare(QSize size)
+{
+    const int side = qMin(size.width(), size.height());
+    return QRect((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+}
+
+QImage SquarePicture(const QImage &image, const QRect &square, int side)
+{
+    const QRect part = square & image.rect();
+    if (part.isEmpty())
+        return {};
+    return image.copy(part)
+        .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PuzzlePicture(const QImage &photo, const QRect &square)
+{
+    return SquarePicture(photo, square, PuzzleGame::DesignPictureSize.width());
+}
+
+PreparedPair PreparePair(const QImage &right, const QImage &changed)
+{
+    const QRect shared(QPoint(0, 0), right.size().boundedTo(changed.size()));
+    const QRect square = LargestCentredSquare(shared.size());
+    return {SquarePicture(right, square, DiffGame::PictureSize),
+            SquarePicture(changed, square, DiffGame::PictureSize)};
+}
+
+QString FreePictureStem(const QString &folder, const QString &stem, const QStringList &suffixes)
+{
+    const QDir dir(folder);
+    for (int n = 1;; ++n) {
+        const QString candidate = stem + QString::number(n);
+        // Any file of that name, whatever the case of its letters (name filters ignore it): a
+        // kit copied to a Windows machine must not find two pictures under one name.
+        const bool taken = std::any_of(suffixes.begin(), suffixes.end(), [&](const QString &s) {
+            return !dir.entryList({candidate + s}, QDir::AllEntries | QDir::Hidden | QDir::System)
+                        .isEmpty();
+        });
+        if (!taken)
+            return candidate;
+    }
+}
+
+std::optional<QString> WriteNewPicture(const QImage &picture, const QString &folder,
+                                       const QString &name)
+{
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QStringLiteral("Η εικόνα %1 δεν μπορεί να γραφτεί: %2")
+            .arg(name, file.exists() ? QStringLiteral("υπάρχει ήδη αρχείο με αυτό το όνομα.")
+                                     : QStringLiteral("ο φάκελος δεν δέχεται αρχεία."));
+    if (!picture.save(&file, "BMP") || !file.flush()) {
+        file.remove();
+        return QStringLiteral("Η εικόνα %1 δεν μπορεί να γραφτεί: ο δίσκος δεν τη δέχτηκε.")
+            .arg(name);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,218 @@
+#include "core/datafile.h"
+#include "games/differences/diffgame.h"
+#include "teacher/pictures/differencefinder.h"
+#include "teacher/pictures/picturefiles.h"
+#include "testkit.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+// A picture with edges and gradients everywhere, as a photograph has, for JPEG to blur.
+QImage scene()
+{
+    QImage image(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / 300, y * 255 / 300, ((x / 20 + y / 20) % 2) * 160));
+    return image;
+}
+
+QImage withChanges(const QList<QRect> &changes)
+{
+    QImage image = scene();
+    QPainter painter(&image);
+    for (const QRect &r : changes)
+        painter.fillRect(r, QColor(255, 255, 255));
+    return image;
+}
+
+QImage jpegCopy(const QImage &image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    image.save(&buffer, "JPEG", 75);
+    return QImage::fromData(buffer.data(), "JPEG");
+}
+
+// A JPEG of a landscape picture (red top, blue bottom) whose EXIF data says to turn it a
+// quarter clockwise to show it.
+QByteArray turnedJpeg()
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter(&image).fillRect(0, 50, 200, 50, Qt::blue);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    image.save(&buffer, "JPEG", 95);
+    const QByteArray tiff("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    const quint16 length = quint16(exif.size() + 2);
+    QByteArray app1("\xFF\xE1", 2);
+    app1 += char(length >> 8);
+    app1 += char(length & 0xFF);
+    QByteArray jpeg = buffer.data();
+    return jpeg.insert(2, app1 + exif);
+}
+
+} // namespace
+
+class TestTeacherPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findsDifferences_data();
+    void findsDifferences();
+    void shippedPairsAgreeWithTheirLines();
+    void importsPhotos_data();
+    void importsPhotos();
+    void newNamesNeverOverwrite();
+};
+
+void TestTeacherPictures::findsDifferences_data()
+{
+    QTest::addColumn<QList<QRect>>("changes");
+    QTest::addColumn<bool>("jpeg");
+    QTest::addColumn<QList<QPoint>>("centres");
+    QTest::addColumn<int>("leftOver");
+    const QList<QRect> five{{40, 40, 20, 20},
+                            {200, 30, 30, 16},
+                            {120, 140, 12, 24},
+                            {30, 230, 26, 26},
+                            {230, 220, 40, 30}};
+    const QList<QPoint> fiveCentres{{50, 50}, {215, 38}, {126, 152}, {43, 243}, {250, 235}};
+    QTest::newRow("five drawn changes give their five centres")
+        << five << false << fiveCentres << 0;
+    QTest::newRow("five changes in a JPEG copy give the same five")
+        << five << true << fiveCentres << 0;
+    QTest::newRow("a JPEG copy with no change gives none")
+        << QList<QRect>() << true << QList<QPoint>() << 0;
+    QTest::newRow("two touching changes are one region")
+        << QList<QRect>{{100, 100, 20, 20}, {120, 110, 20, 20}} << false
+        << QList<QPoint>{{120, 115}} << 0;
+    QTest::newRow("a change drawn with a gap of a pixel is one region")
+        << QList<QRect>{{100, 100, 10, 20}, {111, 100, 10, 20}} << false
+        << QList<QPoint>{{110, 110}} << 0;
+    QTest::newRow("six changes: the five largest proposed, the smallest left over")
+        << (five + QList<QRect>{{150, 260, 8, 8}}) << false << fiveCentres << 1;
+}
+
+void TestTeacherPictures::findsDifferences()
+{
+    QFETCH(QList<QRect>, changes);
+    QFETCH(bool, jpeg);
+    QFETCH(QList<QPoint>, centres);
+    QFETCH(int, leftOver);
+    QImage changed = withChanges(changes);
+    if (jpeg)
+        changed = jpegCopy(changed);
+    const FoundDifferences found = FindDifferences(scene(), changed);
+    const QList<QPoint> places = found.proposedPlaces();
+    QCOMPARE(places.size(), centres.size());
+    for (const QPoint centre : centres)
+        QVERIFY2(std::any_of(places.begin(), places.end(),
+                             [&](QPoint p) { return (p - centre).manhattanLength() <= 4; }),
+                 qPrintable(QStringLiteral("no place near %1,%2").arg(centre.x()).arg(centre.y())));
+    QCOMPARE(found.leftOver().size(), leftOver);
+}
+
+void TestTeacherPictures::shippedPairsAgreeWithTheirLines()
+{
+    // The game finds a difference less than its hit tolerance away in x and in y.
+    const int tolerance = int(DiffGame::HitTolerance / 15);
+    QFile file(QStringLiteral(DIATROFI_CONTENT_FILES "/diff.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Records<DiffRecord> pairs = ParseDiffRecords(DecodeTextLines(file.readAll()));
+    QVERIFY(pairs.entries.size() >= 4);
+    for (const DiffRecord &pair : pairs.entries) {
+        const QImage right(QStringLiteral(DIATROFI_CONTENT_FILES "/") + pair.RightPicture);
+        const QImage left(QStringLiteral(DIATROFI_CONTENT_FILES "/") + pair.LeftPicture);
+        const QList<QPoint> places = FindDifferences(right, left).proposedPlaces();
+        QCOMPARE(places.size(), pair.Count);
+        for (int i = 0; i < pair.Count; ++i)
+            QVERIFY2(std::any_of(places.begin(), places.end(),
+                                 [&](QPoint p) {
+                                     return qAbs(p.x() - pair.DiffX[i]) < tolerance &&
+                                            qAbs(p.y() - pair.DiffY[i]) < tolerance;
+                                 }),
+                     qPrintable(pair.RightPicture + QStringLiteral(" difference %1").arg(i + 1)));
+    }
+}
+
+void TestTeacherPictures::importsPhotos_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("upright");   // invalid: unreadable
+    QTest::addColumn<QString>("problem"); // the kit's words
+    QImage wide(400, 300, QImage::Format_RGB32);
+    wide.fill(Qt::green);
+    QPainter(&wide).fillRect(0, 0, 50, 300, Qt::red);
+    QPainter(&wide).fillRect(350, 0, 50, 300, Qt::red);
+    QBuffer png;
+    png.open(QIODevice::ReadWrite);
+    wide.save(&png, "PNG");
+    QTest::newRow("a wide PNG is cut to its centred square")
+        << png.data() << QSize(400, 300) << QString();
+    QTest::newRow("a photo turned in its EXIF data comes upright")
+        << turnedJpeg() << QSize(100, 200) << QString();
+    QTest::newRow("a JPEG cut short is refused")
+        << turnedJpeg().chopped(300) << QSize() << QStringLiteral("κομμένη");
+    QTest::newRow("a text file is refused")
+        << QByteArray("not a picture\n") << QSize() << QStringLiteral("δεν μπορεί να διαβαστεί");
+}
+
+void TestTeacherPictures::importsPhotos()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, upright);
+    QFETCH(QString, problem);
+    TestKit kit;
+    QVERIFY(kit.writeBytes(QStringLiteral("photo.jpg"), bytes));
+    const Photo photo = ReadPhoto(kit.filePath(QStringLiteral("photo.jpg")));
+    if (!upright.isValid()) {
+        QVERIFY(!photo.ok());
+        QVERIFY2(photo.problem->message().contains(problem), qPrintable(photo.problem->message()));
+        QVERIFY(photo.problem->message().contains(QStringLiteral("photo.jpg")));
+        return;
+    }
+    QVERIFY2(photo.ok(), qPrintable(photo.ok() ? QString() : photo.problem->message()));
+    QCOMPARE(photo.image.size(), upright);
+    const QImage picture = PuzzlePicture(photo.image, LargestCentredSquare(photo.image.size()));
+    QCOMPARE(picture.size(), QSize(280, 280));
+    // The wide one keeps only its green middle; the turned one has its red top on the right.
+    const QRgb leftEdge = picture.pixel(2, 140), rightEdge = picture.pixel(277, 140);
+    if (upright.width() > upright.height()) {
+        QVERIFY(qGreen(leftEdge) > 200 && qRed(leftEdge) < 60);
+        QVERIFY(qGreen(rightEdge) > 200 && qRed(rightEdge) < 60);
+    } else {
+        QVERIFY(qBlue(leftEdge) > 200 && qRed(leftEdge) < 60);
+        QVERIFY(qRed(rightEdge) > 200 && qBlue(rightEdge) < 60);
+    }
+}
+
+void TestTeacherPictures::newNamesNeverOverwrite()
+{
+    TestKit kit;
+    const QString files = kit.filePath(QStringLiteral("files"));
+    QVERIFY(kit.writeBytes(QStringLiteral("files/eikona1.bmp"), "old"));
+    QVERIFY(kit.writeBytes(QStringLiteral("files/EIKONA2.BMP"), "old"));
+    QVERIFY(kit.writeBytes(QStringLiteral("files/diff1_lathos.bmp"), "old"));
+    QCOMPARE(FreePictureStem(files, QStringLiteral("eikona"), {QStringLiteral(".bmp")}),
+             QStringLiteral("eikona3"));
+    QCOMPARE(FreePictureStem(files, QStringLiteral("diff"),
+                             {QStringLiteral("_sosto.bmp"), QStringLiteral("_lathos.bmp")}),
+             QStringLiteral("diff2"));
+    QImage picture(280, 280, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QVERIFY(WriteNewPicture(picture, files, QStringLiteral("eikona1.bmp")).has_value());
+    QFile old(kit.filePath(QStringLiteral("files/eikona1.bmp")));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    QVERIFY(!WriteNewPicture(picture, files, QStringLiteral("eikona3.bmp")).has_value());
+    QCOMPARE(QImage(kit.filePath(QStringLiteral("files/eikona3.bmp"))).size(), QSize(280, 280));
+}
+
+QTEST_GUILESS_MAIN(TestTeacherPictures)
+#include "tst_teacherpictures.moc"
