@@ -128,7 +128,7 @@ private slots:
                 PressAt(&w, Qt::Key_Up);
             }
             QCOMPARE(aim->geometry().center(), right + First);
-            QTest::keyClick(w.windowHandle(), Qt::Key_Right, Qt::ShiftModifier);
+            PressAt(&w, Qt::Key_Right, Qt::ShiftModifier);
             QCOMPARE(aim->geometry().center(), right + First + QPoint(1, 0));
             PressAt(&w, Qt::Key_Return);
             seen << label(w, "Label2", 1) << label(w, "Label2", 2)
