@@ -70,8 +70,14 @@ private slots:
         const auto greek = [&](const QString &name, const QString &text) {
             return kit.writeGreek(QStringLiteral("files/") + name, text);
         };
-        QVERIFY(greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο=τόνος\r\n"));
-        QVERIFY(greek("gnosis.txt", "Ερώτηση;|α|β|γ|1\r\nΕρώτηση;|α|β|γ|4\r\n"));
+        // Texts too long for their labels, even where the hint would be drawn smaller.
+        const QString hint = QString("πολύ μεγάλη βοήθεια ").repeated(10);
+        const QString answer = QString("απάντηση ").repeated(20);
+        QVERIFY(
+            greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο=τόνος\r\nΑΧΛΑΔΙ=" + hint + "\r\n"));
+        QVERIFY(greek("gnosis.txt", "Ερώτηση;|α|β|γ|1\r\nΕρώτηση;|α|β|γ|4\r\n" +
+                                        QString("Ερώτηση ").repeated(100) + "|α|" + answer +
+                                        "|γ|1\r\n"));
         QVERIFY(greek("lexis.txt", "ΜΗΛΟ\r\n\r\nΑΒΓΔΕΖΗΘΙΚ\r\nΨΩ ΜΙ\r\n"));
         QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n" + QString("a.bmp\r\n").repeated(9)));
         QVERIFY(greek("diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"));
@@ -111,7 +117,12 @@ private slots:
                 "files/diff.txt:1: οι εικόνες δεν διαφέρουν κοντά στη διαφορά 1 (50, 50).",
                 "files/lexis.txt:4: προειδοποίηση: η λέξη «ΨΩ ΜΙ» έχει χαρακτήρες που δεν είναι "
                 "γράμματα (κενό, σημείο στίξης), δύσκολους να τους βρει ένα παιδί στο ταμπλό.",
-                "14 προβλήματα και 1 προειδοποίηση στον φάκελο «" + kit.path() + "».",
+                "files/limata.txt:4: προειδοποίηση: η βοήθεια «" + hint +
+                    "» δεν χωράει ολόκληρη στη γραμμή της, ούτε με μικρότερα γράμματα.",
+                "files/gnosis.txt:3: προειδοποίηση: η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της.",
+                "files/gnosis.txt:3: προειδοποίηση: η απάντηση B «" + answer +
+                    "» δεν χωράει ολόκληρη στο πλαίσιό της.",
+                "14 προβλήματα και 4 προειδοποιήσεις στον φάκελο «" + kit.path() + "».",
             }));
     }
 
