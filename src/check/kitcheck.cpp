@@ -6,6 +6,10 @@
 #include "games/catalogue.h"
 #include "games/differences/diffgame.h"
 #include "games/differences/paircomparison.h"
+#include "games/hangman/hangmandesign.h"
+#include "games/hangman/hangmangame.h"
+#include "games/quiz/quizdesign.h"
+#include "games/quiz/quizgame.h"
 #include "pagelinks.h"
 #include "shell/pages.h"
 #include "ui/pictures.h"
@@ -99,7 +103,45 @@ public:
         }
     }
 
+    // The hints and the quiz's texts as their labels show them: one too long to show whole is
+    // cut off. Each line is read as its game reads it; a line it leaves out was reported.
+    void textsShown()
+    {
+        const TextLines hints = ReadTextLines(WordListFile);
+        for (qsizetype i = 0; i < hints.lines.size(); ++i) {
+            const WordList entry = ParseWordList({hints.lines[i]});
+            if (entry.Counter() == 1 && !FitText(HangmanHintDesign, entry.helps[0]).whole)
+                warning(WordListFile, i,
+                        QStringLiteral("η βοήθεια «%1» δεν χωράει ολόκληρη στη "
+                                       "γραμμή της, ούτε με μικρότερα γράμματα.")
+                            .arg(entry.helps[0]));
+        }
+        const TextLines questions = ReadTextLines(QuizGame::FileName(), QuizGame::MaxQuestions);
+        for (qsizetype i = 0; i < questions.lines.size(); ++i) {
+            QuizGame quiz;
+            if (quiz.Load({questions.lines[i]}))
+                continue;
+            const QuizQuestion &q = quiz.Questions(1);
+            if (!FitText(QuizDesign::Question, q.Question).whole)
+                warning(QuizGame::FileName(), i,
+                        QStringLiteral("η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της."));
+            const QString answers[QuizGame::AnswerRows] = {q.Answer1, q.Answer2, q.Answer3};
+            const char *letters[QuizGame::AnswerRows] = {"A", "B", "Γ"};
+            for (int k = 0; k < QuizGame::AnswerRows; ++k)
+                if (!FitText(QuizDesign::Answer(k), answers[k]).whole)
+                    warning(
+                        QuizGame::FileName(), i,
+                        QStringLiteral("η απάντηση %1 «%2» δεν χωράει ολόκληρη στο πλαίσιό της.")
+                            .arg(QString::fromUtf8(letters[k]), answers[k]));
+        }
+    }
+
     void problem(const DataProblem &p) { report.problems.append(p); }
+    // At line index i (from 0) of file.
+    void warning(const QString &file, qsizetype i, const QString &what)
+    {
+        report.warnings.append({file, int(i) + 1, what});
+    }
 
 private:
     // The links of a page or stylesheet; a stylesheet of the kit is checked once, after the
@@ -163,6 +205,7 @@ KitReport CheckKit()
             checker.picture(picture);
     }
     checker.differencePairs();
+    checker.textsShown();
     return checker.report;
 }
 

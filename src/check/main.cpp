@@ -3,9 +3,9 @@
 #include "core/modules.h"
 #include "kitcheck.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -42,7 +42,9 @@ QString count(qsizetype n, const char *one, const char *many)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Texts are measured in the windows' fonts, which needs the fonts but never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
         std::fputs(Help, stdout);

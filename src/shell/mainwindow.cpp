@@ -7,6 +7,7 @@
 #include "shell/navigation.h"
 #include "shell/pages.h"
 #include "shell/selectgamewindow.h"
+#include "ui/classiclook.h"
 #include "ui/enterpresses.h"
 #include "ui/htmlview.h"
 #include "ui/twips.h"
@@ -26,6 +27,7 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
                           Qt::WindowCloseButtonHint),
       m_random(random)
 {
+    UseClassicLook(this);
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(ApplicationTitle());
     // The design's client area, until the window is maximized.

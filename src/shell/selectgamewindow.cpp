@@ -3,6 +3,7 @@
 #include "core/modules.h"
 #include "core/randomsource.h"
 #include "shell/pages.h"
+#include "ui/classiclook.h"
 #include "ui/controldesign.h"
 #include "ui/designwindow.h"
 #include "ui/enterpresses.h"
@@ -15,6 +16,7 @@ SelectGameWindow::SelectGameWindow(RandomSource &random, QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       m_random(random)
 {
+    UseClassicLook(this);
     setObjectName(QStringLiteral("frmselectgame"));
     setWindowTitle(QStringLiteral("Διαλέξτε Παιχνίδι"));
     resize(TwipsToPixels(5040), TwipsToPixels(1575));

@@ -1,5 +1,6 @@
 #include "ui/designwindow.h"
 
+#include "ui/classiclook.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
 
@@ -17,6 +18,7 @@ DesignWindow::DesignWindow(RandomSource &random, const QString &designName, cons
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_random(random)
 {
+    UseClassicLook(this);
     setObjectName(designName);
     setWindowTitle(caption);
     setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));

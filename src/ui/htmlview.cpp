@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
@@ -185,9 +186,29 @@ void HtmlView::applyFocusPolicy()
         return;
     const Qt::FocusPolicy policy = m_takesFocus ? Qt::StrongFocus : Qt::NoFocus;
     m_view->setFocusPolicy(policy);
+    m_view->installEventFilter(this);
     // The engine draws into a widget of its own, made with the first page.
-    for (QWidget *inner : m_view->findChildren<QWidget *>())
+    for (QWidget *inner : m_view->findChildren<QWidget *>()) {
         inner->setFocusPolicy(policy);
+        inner->installEventFilter(this);
+        if (!m_takesFocus && inner->hasFocus())
+            inner->clearFocus();
+    }
+}
+
+bool HtmlView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ChildAdded && watched == m_view)
+        QMetaObject::invokeMethod(this, &HtmlView::applyFocusPolicy, Qt::QueuedConnection);
+    else if (event->type() == QEvent::FocusIn && !m_takesFocus && watched->isWidgetType())
+        QMetaObject::invokeMethod(
+            this,
+            [inner = QPointer<QWidget>(static_cast<QWidget *>(watched))] {
+                if (inner && inner->hasFocus())
+                    inner->clearFocus();
+            },
+            Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void HtmlView::release()

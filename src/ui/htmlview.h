@@ -60,6 +60,11 @@ signals:
     // The engine finished loading the current target (true: with success).
     void loadFinished(bool ok);
 
+protected:
+    // A view that takes no keyboard never keeps it: the engine gives its own widget the focus
+    // when it likes, and that widget would swallow keys the window lives by (Escape).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createEngineView();
     void applyFocusPolicy();

@@ -1,6 +1,7 @@
 #include "ui/messageboxes.h"
 
 #include "core/apptitle.h"
+#include "ui/classiclook.h"
 #include "ui/designwindow.h"
 
 #include <QMessageBox>
@@ -29,6 +30,7 @@ void Ok(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+    UseClassicLook(&box);
     box.setTextFormat(Qt::PlainText);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
@@ -40,6 +42,7 @@ bool YesNo(QWidget *parent, const QString &text)
     if (g_answerer)
         return g_answerer->answer(Kind::YesNo, text);
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+    UseClassicLook(&box);
     box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(QStringLiteral("Ναι"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("Όχι"), QMessageBox::NoRole);

@@ -70,8 +70,14 @@ private slots:
         const auto greek = [&](const QString &name, const QString &text) {
             return kit.writeGreek(QStringLiteral("files/") + name, text);
         };
-        QVERIFY(greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο 2=κενό\r\n"));
-        QVERIFY(greek("gnosis.txt", "Ερώτηση;|α|β|γ|1\r\nΕρώτηση;|α|β|γ|4\r\n"));
+        // Texts too long for their labels, even where the hint would be drawn smaller.
+        const QString hint = QString("πολύ μεγάλη βοήθεια ").repeated(10);
+        const QString answer = QString("απάντηση ").repeated(20);
+        QVERIFY(
+            greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο 2=κενό\r\nΑΧΛΑΔΙ=" + hint + "\r\n"));
+        QVERIFY(greek("gnosis.txt", "Ερώτηση;|α|β|γ|1\r\nΕρώτηση;|α|β|γ|4\r\n" +
+                                        QString("Ερώτηση ").repeated(100) + "|α|" + answer +
+                                        "|γ|1\r\n"));
         QVERIFY(greek("lexis.txt", "ΜΗΛΟ\r\n\r\nΑΒΓΔΕΖΗΘΙΚ\r\nΨΩ ΜΙ\r\n"));
         QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n" + QString("a.bmp\r\n").repeated(9)));
         QVERIFY(greek("diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
@@ -122,7 +128,12 @@ private slots:
                 "files/diff.txt:2: προειδοποίηση: οι εικόνες διαφέρουν γύρω από τη διαφορά 1 "
                 "(50, 50) κυρίως πάνω από 9 εικονοστοιχεία μακριά της, όπου ένα πάτημα δεν τη "
                 "βρίσκει· ένα παιδί που πατά την αλλαγή που βλέπει μάλλον θα αστοχήσει.",
-                "15 προβλήματα και 1 προειδοποίηση στον φάκελο «" + kit.path() + "».",
+                "files/limata.txt:4: προειδοποίηση: η βοήθεια «" + hint +
+                    "» δεν χωράει ολόκληρη στη γραμμή της, ούτε με μικρότερα γράμματα.",
+                "files/gnosis.txt:3: προειδοποίηση: η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της.",
+                "files/gnosis.txt:3: προειδοποίηση: η απάντηση B «" + answer +
+                    "» δεν χωράει ολόκληρη στο πλαίσιό της.",
+                "15 προβλήματα και 4 προειδοποιήσεις στον φάκελο «" + kit.path() + "».",
             }));
     }
 

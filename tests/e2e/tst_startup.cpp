@@ -2,13 +2,17 @@
 #include "core/randomsource.h"
 #include "games/hangman/hangmanwindow.h"
 #include "player.h"
+#include "shell/gametable.h"
 #include "shell/mainwindow.h"
 #include "shell/pages.h"
+#include "shell/selectgamewindow.h"
+#include "ui/designwindow.h"
 #include "ui/htmlview.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +69,42 @@ private slots:
             guessed = w.game().Used(0);
         }));
         QVERIFY(guessed);
+        SetKitFolder(QString());
+    }
+
+    // Escape closes each game window with its page drawn, and then the selection, wherever
+    // the keyboard focus lies.
+    void escapeClosesEveryGameThenTheSelection()
+    {
+        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        SelectGameWindow selection(SharedRandom());
+        selection.show();
+        QVERIFY(QTest::qWaitForWindowActive(&selection));
+        QStringList stayed;
+        for (const GameRow &row : GameTable()) {
+            bool timedOut = false;
+            WhenReady(
+                [&] {
+                    DesignWindow *game = selection.gameWindow(row.button);
+                    return IsActiveModal(game) && game->htmlView()->pageFinished();
+                },
+                [&] {
+                    DesignWindow *game = selection.gameWindow(row.button);
+                    Settle(100);
+                    PressAt(game, Qt::Key_Escape);
+                    if (game->isVisible()) {
+                        stayed << game->objectName();
+                        game->close();
+                    }
+                },
+                &timedOut);
+            Control<QPushButton>(&selection, QStringLiteral("Command%1").arg(row.button))->click();
+            QVERIFY(!timedOut);
+            QTRY_VERIFY(selection.isActiveWindow());
+        }
+        PressAt(&selection, Qt::Key_Escape);
+        QVERIFY(!selection.isVisible());
+        QCOMPARE(stayed, QStringList());
         SetKitFolder(QString());
     }
 

@@ -11,11 +11,51 @@
 #include "ui/htmlview.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <cmath>
+
+namespace {
+
+// Relative luminance of a colour, 0 (black) to 1 (white), as contrast ratios are measured.
+double Luminance(QRgb rgb)
+{
+    const auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+// The contrast of a text as drawn: its commonest colour (the background) against the colour
+// farthest from it in luminance (the strokes of the letters).
+double Contrast(const QImage &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            ++counts[area.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            std::tie(background, most) = std::pair(it.key(), it.value());
+    const double b = Luminance(background);
+    double farthest = b;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (std::abs(Luminance(it.key()) - b) > std::abs(farthest - b))
+            farthest = Luminance(it.key());
+    return (std::max(b, farthest) + 0.05) / (std::min(b, farthest) + 0.05);
+}
+
+} // namespace
 
 // The shell driven through real clicks, offscreen, with the browser engine off: the HTML
 // views remember what they were asked to show.
@@ -411,6 +451,87 @@ private slots:
         QCOMPARE(selection.gameWindow(3), game); // the same window, opened again
         QCOMPARE(random.draws(), 2);
         QCOMPARE(game->htmlView()->target(), page(QStringLiteral("start2.html")));
+    }
+
+    // A dark desktop (dark style and palette) changes nothing in our windows: every text shows
+    // clearly on what lies under it, and what draws its own background stays light.
+    void everyWindowReadsTheSameOnADarkDesktop_data()
+    {
+        QTest::addColumn<int>("button"); // 0 the main window, 1 the selection, else its game
+        QTest::newRow("Main") << 0;
+        QTest::newRow("frmselectgame") << 1;
+        for (const GameRow &game : GameTable())
+            QTest::newRow(qPrintable(game.caption)) << game.button;
+    }
+    void everyWindowReadsTheSameOnADarkDesktop()
+    {
+        QFETCH(int, button);
+        const QString lightStyle = QApplication::style()->name();
+        const QPalette lightPalette = QApplication::palette();
+        // Debian's dark desktop style where installed, else Qt's own drawn in dark colours.
+        QStyle *dark = QStyleFactory::create(QStringLiteral("Adwaita-Dark"));
+        QApplication::setStyle(dark ? dark : QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette palette(QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        QApplication::setPalette(palette);
+
+        ScriptedRandom random;
+        MainWindow main(random);
+        SelectGameWindow selection(random);
+        QStringList unreadable;
+        const auto check = [&](QWidget *window) {
+            const QImage seen = window->grab().toImage();
+            for (QWidget *control : window->findChildren<QWidget *>()) {
+                auto *label = qobject_cast<QLabel *>(control);
+                auto *button = qobject_cast<QAbstractButton *>(control);
+                auto *list = qobject_cast<QListWidget *>(control);
+                if (!control->isVisible() || !(label || button || list))
+                    continue;
+                const QImage area =
+                    seen.copy(QRect(control->mapTo(window, QPoint()), control->size())
+                                  .adjusted(2, 2, -2, -2));
+                const QString name = control->objectName() + QLatin1Char('(') +
+                                     control->property("index").toString() + QLatin1Char(')');
+                if (button || list || control->autoFillBackground()) {
+                    if (Luminance(area.pixel(0, area.height() / 2)) < 0.4)
+                        unreadable << name + QStringLiteral(" dark");
+                }
+                const QPalette &p = control->palette();
+                const bool hiddenLetter =
+                    label && p.color(QPalette::WindowText) == p.color(QPalette::Window);
+                const QString text = label ? label->text() : button ? button->text() : "list";
+                if (text.isEmpty() || hiddenLetter)
+                    continue;
+                // Large bold text, as the design's red headings on white, may read at 3 : 1.
+                const bool large = control->font().bold() && control->font().pointSizeF() >= 13.5;
+                if (const double c = Contrast(area); c < (large ? 3.0 : 4.5))
+                    unreadable << name + QStringLiteral(" %1:1").arg(c, 0, 'f', 1);
+            }
+        };
+        if (button == 0) {
+            main.show();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+            check(&main);
+        } else if (button == 1) {
+            selection.show();
+            QVERIFY(QTest::qWaitForWindowActive(&selection));
+            check(&selection);
+        } else {
+            bool timedOut = false;
+            WhenReady([&] { return IsActiveModal(selection.gameWindow(button)); },
+                      [&] {
+                          check(selection.gameWindow(button));
+                          selection.gameWindow(button)->close();
+                      },
+                      &timedOut);
+            gameButton(&selection, button)->click();
+            QVERIFY(!timedOut);
+        }
+        QApplication::setStyle(lightStyle);
+        QApplication::setPalette(lightPalette);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1String(", "))));
     }
 };
 

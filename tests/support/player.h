@@ -116,18 +116,26 @@ inline QString ShownText(QWidget *label)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-// A key typed as the player types it, on the window: its text and the key code the platform
+// Where the system delivers a key typed in window, once it is shown and active: the widget
+// with the keyboard focus, or the window itself when none has it.
+inline QWidget *KeyTarget(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == window->window() ? focus : window;
+}
+
+// A key typed as the player types it in the window: its text and the key code the platform
 // gives it (the capital's code for a letter).
 inline void TypeAt(QWidget *window, const QString &text)
 {
     const Qt::Key key = Qt::Key(text.front().toUpper().unicode());
-    QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, KeyTarget(window), key, text, Qt::NoModifier);
 }
 
-// A key without text (arrows, Enter, Space) pressed on the window.
-inline void PressAt(QWidget *window, Qt::Key key)
+// A key without text (arrows, Enter, Space, Escape) pressed in the window, with modifiers.
+inline void PressAt(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
-    QTest::keyClick(window->windowHandle(), key);
+    QTest::keyClick(KeyTarget(window), key, modifiers);
 }
 
 // Runs the event loop for ms milliseconds.

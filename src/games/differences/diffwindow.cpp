@@ -67,6 +67,8 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
     for (int k = 0; k < 2; ++k) {
         m_headings[k] = PlaceControl<QLabel>(this, Headings[k]);
         m_headings[k]->setAutoFillBackground(true);
+        // A heading lies over its picture's top row: the picture takes the presses there.
+        m_headings[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette p = m_headings[k]->palette();
         p.setColor(QPalette::Window, White);
         m_headings[k]->setPalette(p);

@@ -1,8 +1,8 @@
 #include "games/hangman/hangmanwindow.h"
 
+#include "games/hangman/hangmandesign.h"
 #include "ui/clicklabel.h"
 #include "ui/controldesign.h"
-#include "ui/designfont.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
 #include "ui/pictures.h"
@@ -14,9 +14,6 @@ namespace {
 
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
-
-constexpr double HintPointSize = 13.5;
 
 ControlDesign alphabetLetter(int j)
 {
@@ -62,14 +59,7 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
         connect(m_alphabet[j], &ClickLabel::clicked, this, [this, j] { guessLetter(j); });
     }
 
-    m_hint = PlaceControl<QLabel>(this, {"Label3",
-                                         -1,
-                                         {0, 5280, 9615, 495},
-                                         HintPointSize,
-                                         ControlDesign::Font::Bold,
-                                         Qt::AlignCenter,
-                                         {},
-                                         Blue});
+    m_hint = PlaceControl<QLabel>(this, HangmanHintDesign);
 }
 
 void HangmanWindow::showLetter(QLabel *box, bool shown)
@@ -158,11 +148,7 @@ void HangmanWindow::prepareGame()
 void HangmanWindow::fitHint()
 {
     // A hint longer than the line is drawn smaller rather than cut off.
-    QFont font = DesignFont(HintPointSize);
-    const int room = width() - 8;
-    while (font.pointSizeF() > 7.5 && QFontMetrics(font).horizontalAdvance(m_hint->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    m_hint->setFont(font);
+    m_hint->setFont(FitText(HangmanHintDesign, m_hint->text()).font);
 }
 
 void HangmanWindow::showPicture(int number)

@@ -1,5 +1,6 @@
 #include "games/quiz/quizwindow.h"
 
+#include "games/quiz/quizdesign.h"
 #include "ui/clicklabel.h"
 #include "ui/controldesign.h"
 #include "ui/linecontrol.h"
@@ -15,10 +16,9 @@ const QColor DarkRed(192, 0, 0);
 const QColor Blue(0, 0, 255);
 
 using Font = ControlDesign::Font;
-constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
+using QuizDesign::RowTops;
+using QuizDesign::TopLeft;
 
-// Answer rows: letter box and answer text share a top; the arrow runs along the middle.
-constexpr double RowTops[QuizGame::AnswerRows] = {2760, 3360, 3960};
 const QString RowLetters[QuizGame::AnswerRows] = {QStringLiteral("A"), QStringLiteral("B"),
                                                   QStringLiteral("Γ")};
 
@@ -45,12 +45,7 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
     setDesignBackground(QStringLiteral(":/pictures/gnosis.bmp"));
 
     // The question: opaque in the button-face colour so it reads over any background.
-    m_question = PlaceControl<QLabel>(
-        this, {"Label1", -1, {120, 120, 5295, 2415}, 9.75, Font::Bold, TopLeft});
-    m_question->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_question->setLineWidth(1);
-    m_question->setMargin(2);
-    m_question->setWordWrap(true);
+    m_question = PlaceControl<QLabel>(this, QuizDesign::Question);
     m_question->setAutoFillBackground(true);
     QPalette face = m_question->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -77,12 +72,7 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
             m_arrows.add(3 * k + j, line);
         }
 
-        auto *text = PlaceControl<ClickLabel>(
-            this, {"Label3", k, {1200, RowTops[k], 4215, 495}, 9.75, Font::Bold, Qt::AlignCenter});
-        text->setFrameStyle(QFrame::Box | QFrame::Plain);
-        text->setLineWidth(1);
-        text->setWordWrap(true);
-        m_answers.add(k, text);
+        m_answers.add(k, PlaceControl<ClickLabel>(this, QuizDesign::Answer(k)));
     }
     m_answerLetters.setBinder([this](ClickLabel *label, int k) {
         connect(label, &ClickLabel::clicked, this, [this, k] { answer(k); });

@@ -95,7 +95,8 @@ private slots:
             QVERIFY(!marked(w, "image1", Second));
             press(w, "image1", First, Qt::RightButton); // found already: a miss
             QCOMPARE(label(w, "Label2", 2), QStringLiteral("2"));
-            DoubleClickAt(box(w, "Picture1"), Miss); // one press, not two
+            // One press, not two, and on the top row too, where the heading lies close above.
+            DoubleClickAt(box(w, "Picture1"), {150, 0});
             QCOMPARE(label(w, "Label2", 2), QStringLiteral("1"));
             QVERIFY(marked(w, "image1", First)); // the marks stay
             press(w, "image1", Second, Qt::RightButton);
@@ -127,7 +128,7 @@ private slots:
                 PressAt(&w, Qt::Key_Up);
             }
             QCOMPARE(aim->geometry().center(), right + First);
-            QTest::keyClick(w.windowHandle(), Qt::Key_Right, Qt::ShiftModifier);
+            PressAt(&w, Qt::Key_Right, Qt::ShiftModifier);
             QCOMPARE(aim->geometry().center(), right + First + QPoint(1, 0));
             PressAt(&w, Qt::Key_Return);
             seen << label(w, "Label2", 1) << label(w, "Label2", 2)

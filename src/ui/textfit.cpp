@@ -1,0 +1,57 @@
+#include "ui/controldesign.h"
+#include "ui/designfont.h"
+
+#include <QFontMetrics>
+
+QFont ControlFont(const ControlDesign &design, double pointSize)
+{
+    const double size = pointSize > 0 ? pointSize : design.pointSize;
+    switch (design.font) {
+    case ControlDesign::Font::Window:
+        break;
+    case ControlDesign::Font::Bold:
+        return DesignFont(size);
+    case ControlDesign::Font::BoldItalic:
+        return DesignFont(size, true, true);
+    case ControlDesign::Font::Regular:
+        return DesignFont(size, false);
+    }
+    return QFont();
+}
+
+namespace {
+
+// Whether text shows whole in the label with font: within its place less frame and margin, and
+// less the indent a framed label keeps on the sides its text is aligned to.
+bool fits(const ControlDesign &design, const QString &text, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    QRect room = design.place.pixels();
+    room.moveTo(0, 0);
+    const int inset = design.frameWidth + design.margin;
+    room.adjust(inset, inset, -inset, -inset);
+    if (design.frameWidth > 0) {
+        const int indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2 - design.margin;
+        if (indent > 0)
+            room.adjust(design.alignment & Qt::AlignLeft ? indent : 0,
+                        design.alignment & Qt::AlignTop ? indent : 0,
+                        design.alignment & Qt::AlignRight ? -indent : 0,
+                        design.alignment & Qt::AlignBottom ? -indent : 0);
+    }
+    const int flags = int(design.alignment) | (design.wordWrap ? Qt::TextWordWrap : 0);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+} // namespace
+
+TextFit FitText(const ControlDesign &design, const QString &text)
+{
+    QFont font = ControlFont(design);
+    while (!fits(design, text, font)) {
+        if (font.pointSizeF() - 0.5 < design.smallestPointSize || design.smallestPointSize <= 0)
+            return {font, false};
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    return {font, true};
+}
