@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetKitFolder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(DIATROFI_KIT_DIR));
-    HtmlView::SetRenderingEnabled(false); // the start page is the shell's, not the game's
+    HtmlView::setRenderingEnabled(false); // the start page is the shell's, not the game's
     SharedRandom().seed(SecondsSinceMidnight());
 
     Measure("set-up: file, choice, both pictures", 200, [] {

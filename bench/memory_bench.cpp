@@ -12,6 +12,7 @@
 #include "shell/selectgamewindow.h"
 #include "ui/designwindow.h"
 #include "ui/htmlview.h"
+#include "ui/webengineprocess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,7 +87,7 @@ void printMemory(const char *when)
 
 int main(int argc, char *argv[])
 {
-    HtmlView::PrepareProcess();
+    prepareWebEngineProcess();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: diatrofi_bench_memory KIT_DIR [ROUNDS]\n");

@@ -12,6 +12,7 @@
 #include "shell/selectgamewindow.h"
 #include "ui/designwindow.h"
 #include "ui/htmlview.h"
+#include "ui/webengineprocess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +46,7 @@ public:
 
 int main(int argc, char *argv[])
 {
-    HtmlView::PrepareProcess();
+    prepareWebEngineProcess();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: diatrofi_bench_opening KIT_DIR [RUNS]\n");

@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
-    HtmlView::SetRenderingEnabled(false);
+    HtmlView::setRenderingEnabled(false);
 
     QTemporaryDir kit;
     QDir(kit.path()).mkpath(QStringLiteral("files"));

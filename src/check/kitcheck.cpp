@@ -107,11 +107,11 @@ public:
     // cut off. Each line is read as its game reads it; a line it leaves out was reported.
     void textsShown()
     {
-        const TextLines hints = ReadTextLines(WordListFile);
+        const TextLines hints = ReadTextLines(HangmanGame::FileName());
         for (qsizetype i = 0; i < hints.lines.size(); ++i) {
             const WordList entry = ParseWordList({hints.lines[i]});
             if (entry.Counter() == 1 && !FitText(HangmanHintDesign, entry.helps[0]).whole)
-                warning(WordListFile, i,
+                warning(HangmanGame::FileName(), i,
                         QStringLiteral("η βοήθεια «%1» δεν χωράει ολόκληρη στη "
                                        "γραμμή της, ούτε με μικρότερα γράμματα.")
                             .arg(entry.helps[0]));

@@ -5,6 +5,7 @@
 #include "shell/pages.h"
 #include "ui/classiclook.h"
 #include "ui/controldesign.h"
+#include "ui/activation.h"
 #include "ui/designwindow.h"
 #include "ui/enterpresses.h"
 
@@ -44,7 +45,7 @@ SelectGameWindow::SelectGameWindow(RandomSource &random, QWidget *parent)
 void SelectGameWindow::showModal()
 {
     exec();
-    ReturnActivation(parentWidget());
+    returnActivation(parentWidget());
 }
 
 void SelectGameWindow::showEvent(QShowEvent *event)

@@ -1,5 +1,7 @@
 #include "ui/designwindow.h"
 
+#include "core/memoryreturn.h"
+#include "ui/activation.h"
 #include "ui/classiclook.h"
 #include "ui/htmlview.h"
 #include "ui/messageboxes.h"
@@ -7,10 +9,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QShowEvent>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 DesignWindow::DesignWindow(RandomSource &random, const QString &designName, const QString &caption,
                            double clientWidthTwips, double clientHeightTwips, QWidget *parent)
@@ -40,24 +38,18 @@ void DesignWindow::showStartPage(const QString &page)
     startPageShown();
 }
 
-void ReturnActivation(QWidget *below)
-{
-    if (below && below->window()->isVisible())
-        below->window()->activateWindow();
-}
-
 bool DesignWindow::showModal()
 {
     m_activatedThisOpening = false;
     if (const std::optional<DataProblem> problem = load()) {
         unloaded();
         MessageBoxes::Ok(this, problem->message());
-        ReturnActivation(parentWidget());
+        returnActivation(parentWidget());
         return false;
     }
     m_loaded = true;
     exec();
-    ReturnActivation(parentWidget());
+    returnActivation(parentWidget());
     return true;
 }
 
@@ -77,11 +69,8 @@ void DesignWindow::done(int result)
         unloaded();
     }
     m_background = QPixmap();
-#ifdef __GLIBC__
-    // What the game and its page held is free now; give it back to the system rather than
-    // keep it for a next game that may never come.
-    malloc_trim(0);
-#endif
+    // What the game and its page held is free now, and a next game may never come.
+    returnFreedMemory();
 }
 
 void DesignWindow::setBackground(const QPixmap &picture)

@@ -11,11 +11,6 @@
 class HtmlView;
 class RandomSource;
 
-// Gives the input back to the window under a modal window that has just closed. A window
-// manager does this by itself; without one (a bare X server, the offscreen platform) nothing
-// would, and that window would never be activated again.
-void ReturnActivation(QWidget *below);
-
 // A game window as its design draws it: a fixed dialog frame with caption and close box, a
 // client area given in twips, an optional background picture drawn unscaled from the top-left
 // corner, and the HTML strip WebBrowser1.

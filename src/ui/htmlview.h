@@ -42,19 +42,8 @@ public:
     // Null until the first navigation, and always when rendering is off.
     QWebEngineView *engineView() const { return m_view; }
 
-    // Call before the QApplication exists. The pages are plain documents: drawn in software
-    // they start in half the time and the process holds about 100 MiB less than on the
-    // OpenGL path, which on most school computers is a software OpenGL stack anyway.
-    // Settings already in the environment are kept.
-    static void PrepareProcess();
-
-    // Whether the engine may load url: a file of the kit (AppFolder), not a folder of it, or
-    // data the page holds itself. Nothing else is requested or navigated to, so a page's
-    // script cannot read a file outside the kit and a link cannot list a folder.
-    static bool IsInsideKit(const QUrl &url);
-
-    static void SetRenderingEnabled(bool enabled);
-    static bool RenderingEnabled();
+    // Off in tests of window bindings: Navigate only records its target.
+    static void setRenderingEnabled(bool enabled);
 
 signals:
     // The engine finished loading the current target (true: with success).

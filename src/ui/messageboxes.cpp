@@ -1,8 +1,8 @@
 #include "ui/messageboxes.h"
 
 #include "core/apptitle.h"
+#include "ui/activation.h"
 #include "ui/classiclook.h"
-#include "ui/designwindow.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,7 +34,7 @@ void Ok(QWidget *parent, const QString &text)
     box.setTextFormat(Qt::PlainText);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
-    ReturnActivation(parent);
+    returnActivation(parent);
 }
 
 bool YesNo(QWidget *parent, const QString &text)
@@ -49,7 +49,7 @@ bool YesNo(QWidget *parent, const QString &text)
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
-    ReturnActivation(parent);
+    returnActivation(parent);
     return box.clickedButton() == yes;
 }
 

@@ -1,6 +1,7 @@
 #include "core/modules.h"
 #include "testkit.h"
 #include "ui/htmlview.h"
+#include "ui/webengineprocess.h"
 
 #include <QApplication>
 #include <QImage>
@@ -107,7 +108,7 @@ window.onload = function () {
 
 int main(int argc, char *argv[])
 {
-    HtmlView::PrepareProcess();
+    prepareWebEngineProcess();
     QApplication app(argc, argv);
     TestHtmlView test;
     return QTest::qExec(&test, argc, argv);

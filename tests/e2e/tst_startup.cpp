@@ -8,6 +8,7 @@
 #include "shell/selectgamewindow.h"
 #include "ui/designwindow.h"
 #include "ui/htmlview.h"
+#include "ui/webengineprocess.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -145,7 +146,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    HtmlView::PrepareProcess();
+    prepareWebEngineProcess();
     QApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);

@@ -47,7 +47,7 @@ class TestAccessibility : public QObject
 private slots:
     void initTestCase()
     {
-        HtmlView::SetRenderingEnabled(false);
+        HtmlView::setRenderingEnabled(false);
         SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
     }
 

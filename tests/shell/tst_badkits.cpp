@@ -42,7 +42,7 @@ class TestBadKits : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { HtmlView::SetRenderingEnabled(false); }
+    void initTestCase() { HtmlView::setRenderingEnabled(false); }
 
     void eachGameRefusesABrokenFile_data()
     {

@@ -76,7 +76,7 @@ class TestShellWindows : public QObject
 private slots:
     void initTestCase()
     {
-        HtmlView::SetRenderingEnabled(false);
+        HtmlView::setRenderingEnabled(false);
         SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
     }
 

@@ -38,7 +38,7 @@ class TestTeacherDialogs : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { HtmlView::SetRenderingEnabled(false); }
+    void initTestCase() { HtmlView::setRenderingEnabled(false); }
     void makesAPuzzlePictureAndAPairAndPlaysThem();
 };
 

@@ -11,6 +11,7 @@
 #include "shell/selectgamewindow.h"
 #include "ui/designwindow.h"
 #include "ui/htmlview.h"
+#include "ui/webengineprocess.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -109,7 +110,7 @@ static int shootWindowsAtScale()
 
 int main(int argc, char *argv[])
 {
-    HtmlView::PrepareProcess();
+    prepareWebEngineProcess();
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: diatrofi_screens KIT_DIR OUTPUT_DIR [--windows]\n"

@@ -59,7 +59,7 @@ class TestDiffWindow : public QObject
 private slots:
     void initTestCase()
     {
-        HtmlView::SetRenderingEnabled(false);
+        HtmlView::setRenderingEnabled(false);
         QVERIFY(m_kit.isValid());
         QImage right(300, 300, QImage::Format_RGB32);
         right.fill(Plain);

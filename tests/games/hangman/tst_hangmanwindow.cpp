@@ -68,7 +68,7 @@ class TestHangmanWindow : public QObject
 private slots:
     void initTestCase()
     {
-        HtmlView::SetRenderingEnabled(false);
+        HtmlView::setRenderingEnabled(false);
         QVERIFY(m_kit.isValid());
         for (int n = 1; n <= 7; ++n) {
             QImage picture(64, 48, QImage::Format_RGB32);

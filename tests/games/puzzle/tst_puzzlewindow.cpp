@@ -97,7 +97,7 @@ class TestPuzzleWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { HtmlView::SetRenderingEnabled(false); }
+    void initTestCase() { HtmlView::setRenderingEnabled(false); }
 
     void pressStartsADragOfThatPiece_data()
     {

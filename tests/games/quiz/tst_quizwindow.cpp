@@ -72,7 +72,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_kit.isValid());
-        HtmlView::SetRenderingEnabled(false);
+        HtmlView::setRenderingEnabled(false);
     }
 
     void wrongClickHidesItsRowAndTheNextQuestionShowsAllRows()

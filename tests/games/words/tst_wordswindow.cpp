@@ -70,7 +70,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_kit.isValid());
-        HtmlView::SetRenderingEnabled(false);
+        HtmlView::setRenderingEnabled(false);
     }
     void init() { QVERIFY(m_kit.writeGreek(WordGame::FileName(), "ΜΗΛΟ\r\nΨΩΜΙ\r\n")); }
 
