@@ -38,9 +38,9 @@ ParsedLine<WordEntry> parseWordLine(const QString &line)
     if (word.isEmpty())
         return LeaveOut{QStringLiteral("η λέξη είναι κενή.")};
     if (!std::all_of(word.begin(), word.end(), [](QChar c) { return AlphabetIndex(c) >= 0; }))
-        return LeaveOut{QStringLiteral("η λέξη «%1» έχει χαρακτήρες εκτός από κεφαλαία ελληνικά "
+        return LeaveOut{QStringLiteral("η λέξη %1 έχει χαρακτήρες εκτός από κεφαλαία ελληνικά "
                                        "γράμματα χωρίς τόνο, οπότε δεν θα μπορούσε να βρεθεί.")
-                            .arg(word)};
+                            .arg(Quoted(word))};
     if (word.size() > WordList::MaxWordLength)
         return LeaveOut{QStringLiteral("η λέξη έχει %1 γράμματα· στο παράθυρο χωράνε ως %2.")
                             .arg(word.size())

@@ -24,8 +24,8 @@ ParsedLine<QString> parseWordLine(const QString &line)
     if (line.isEmpty())
         return LeaveOut{QStringLiteral("κενή γραμμή: μια κενή λέξη δεν θα βρισκόταν ποτέ.")};
     if (line.size() > WordGame::MaxLength)
-        return LeaveOut{QStringLiteral("η λέξη «%1» έχει %2 γράμματα· στο ταμπλό χωράνε ως %3.")
-                            .arg(line)
+        return LeaveOut{QStringLiteral("η λέξη %1 έχει %2 γράμματα· στο ταμπλό χωράνε ως %3.")
+                            .arg(Quoted(line))
                             .arg(line.size())
                             .arg(WordGame::MaxLength)};
     return line;
@@ -189,10 +189,10 @@ KitNeeds WordGame::CheckKit()
         if (!std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
             needs.warnings.append(
                 DataProblem{FileName(), records.lineNumbers[k],
-                            QStringLiteral("η λέξη «%1» έχει χαρακτήρες που δεν είναι "
+                            QStringLiteral("η λέξη %1 έχει χαρακτήρες που δεν είναι "
                                            "γράμματα (κενό, σημείο στίξης), δύσκολους να τους "
                                            "βρει ένα παιδί στο ταμπλό.")
-                                .arg(word)});
+                                .arg(Quoted(word))});
     }
     // Whether every word finds room is a matter of the draws: build many boards as the program
     // does and warn about words that were sometimes left out.
@@ -210,10 +210,10 @@ KitNeeds WordGame::CheckKit()
         if (unplaced[k] > 0)
             needs.warnings.append(
                 DataProblem{FileName(), records.lineNumbers[k],
-                            QStringLiteral("η λέξη «%1» δεν χώρεσε στο ταμπλό σε %2 από "
+                            QStringLiteral("η λέξη %1 δεν χώρεσε στο ταμπλό σε %2 από "
                                            "τα %3 παιχνίδια που δοκιμάστηκαν· βάλτε τις μεγάλες "
                                            "λέξεις πρώτες στο αρχείο.")
-                                .arg(records.entries[k])
+                                .arg(Quoted(records.entries[k]))
                                 .arg(unplaced[k])
                                 .arg(Boards)});
     return needs;
