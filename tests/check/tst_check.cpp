@@ -1,6 +1,7 @@
 #include "shell/pages.h"
 #include "testkit.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QProcess>
 #include <QStringEncoder>
@@ -19,9 +20,12 @@ class TestCheck : public QObject
         QString err;
     };
 
-    static Run check(const QStringList &arguments)
+    static Run
+    check(const QStringList &arguments,
+          const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(DIATROFI_CHECK), arguments);
         Run run;
         if (!process.waitForFinished(30000))
@@ -70,21 +74,41 @@ private slots:
         const auto greek = [&](const QString &name, const QString &text) {
             return kit.writeGreek(QStringLiteral("files/") + name, text);
         };
-        QVERIFY(greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο=τόνος\r\n"));
+        QVERIFY(greek("limata.txt",
+                      QString("ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο=τόνος\r\nΜΗ") + QChar(0) + "ΛΟ=x\r\n"));
         QVERIFY(greek("gnosis.txt", "Ερώτηση;|α|β|γ|1\r\nΕρώτηση;|α|β|γ|4\r\n"));
         QVERIFY(greek("lexis.txt", "ΜΗΛΟ\r\n\r\nΑΒΓΔΕΖΗΘΙΚ\r\nΨΩ ΜΙ\r\n"));
-        QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n" + QString("a.bmp\r\n").repeated(9)));
-        QVERIFY(greek("diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"));
+        QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n" + QString(300, u'α') +
+                                        "\r\nphoto.jpg\r\nA.BMP. \r\n" +
+                                        QString("a.bmp\r\n").repeated(6)));
+        QVERIFY(greek("diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
+                                  "r.bmp|gone.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
+                                  "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|x\r\n"));
         for (int n = 1; n <= 6; ++n)
             QVERIFY(picture(kit, QStringLiteral("kr%1.bmp").arg(n),
                             n == 2 ? QSize(100, 100) : QSize(640, 480)));
         QVERIFY(kit.makePipe(QStringLiteral("files/kr7.bmp")));
+        // A PNG cut short in place of kr6.bmp: its header reads, its rows do not.
+        QImage png(640, 480, QImage::Format_RGB32);
+        png.fill(Qt::white);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(png.save(&buffer, "PNG"));
+        QVERIFY(kit.writeBytes(QStringLiteral("files/kr6.bmp"), bytes.left(bytes.size() / 2)));
+        // A phone's photograph, under the loader's limit only at the size the puzzle reads it.
+        QImage photo(1200, 900, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(kit.filePath(QStringLiteral("files/photo.jpg")), "JPEG"));
+        QProcessEnvironment smallLimit = QProcessEnvironment::systemEnvironment();
+        smallLimit.insert(QStringLiteral("QT_IMAGEIO_MAXALLOC"), QStringLiteral("2"));
         QVERIFY(picture(kit, QStringLiteral("a.bmp"), {280, 280}));
         QVERIFY(picture(kit, QStringLiteral("bg.bmp"), {8, 8}));
         QVERIFY(picture(kit, QStringLiteral("r.bmp"), {300, 300}));
         QVERIFY(picture(kit, QStringLiteral("l.bmp"), {300, 300}));
 
-        const Run run = check({kit.path()});
+        const Run run = check({kit.path()}, smallLimit);
+        QCOMPARE(run.err, QString()); // nothing but its own lines
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(
             run.out,
@@ -98,20 +122,34 @@ private slots:
                 "files/limata.txt:2: λείπει το «=» ανάμεσα στη λέξη και τη βοήθεια.",
                 "files/limata.txt:3: η λέξη «Μήλο» έχει χαρακτήρες εκτός από κεφαλαία ελληνικά "
                 "γράμματα χωρίς τόνο, οπότε δεν θα μπορούσε να βρεθεί.",
+                "files/limata.txt:4: η λέξη «ΜΗ␀ΛΟ» έχει χαρακτήρες εκτός από κεφαλαία ελληνικά "
+                "γράμματα χωρίς τόνο, οπότε δεν θα μπορούσε να βρεθεί.",
                 "files/kr2.bmp: η εικόνα είναι 100 × 100 αντί για 640 × 480.",
+                "files/kr6.bmp: η εικόνα είναι κομμένη: το αρχείο τελειώνει πριν από το τέλος της.",
                 "files/kr7.bmp: δεν είναι κανονικό αρχείο αλλά ειδικό αρχείο του συστήματος "
                 "(σωλήνωση ή συσκευή).",
                 "files/gnosis.txt:2: η σωστή απάντηση «4» δεν είναι 1, 2 ή 3, οπότε η ερώτηση δεν "
                 "θα απαντιόταν ποτέ σωστά και παραλείπεται.",
                 "files/lexis.txt:2: κενή γραμμή: μια κενή λέξη δεν θα βρισκόταν ποτέ.",
                 "files/lexis.txt:3: η λέξη «ΑΒΓΔΕΖΗΘΙΚ» έχει 10 γράμματα· στο ταμπλό χωράνε ως 9.",
+                "files/puzzle.txt:2: η εικόνα «missing.bmp» δεν βρέθηκε.",
+                "files/puzzle.txt:3: το όνομα της εικόνας «" + QString(40, u'α') +
+                    "…» είναι μακρύτερο από όσο μπορεί να είναι ένα όνομα αρχείου (255 "
+                    "χαρακτήρες)· η γραμμή παραλείπεται.",
                 "files/puzzle.txt:11: διαβάζονται μόνο οι πρώτες 10 γραμμές· αυτή και όσες "
                 "ακολουθούν (1 συνολικά) δεν μπαίνουν στο παιχνίδι.",
-                "files\\missing.bmp: η εικόνα δεν βρέθηκε.",
+                "files/diff.txt:2: η εικόνα «gone.bmp» δεν βρέθηκε.",
+                "files/diff.txt:3: οι προσπάθειες («x») δεν είναι ακέραιος αριθμός από -32768 ως "
+                "32767· το ζεύγος παραλείπεται.",
                 "files/diff.txt:1: οι εικόνες δεν διαφέρουν κοντά στη διαφορά 1 (50, 50).",
                 "files/lexis.txt:4: προειδοποίηση: η λέξη «ΨΩ ΜΙ» έχει χαρακτήρες που δεν είναι "
                 "γράμματα (κενό, σημείο στίξης), δύσκολους να τους βρει ένα παιδί στο ταμπλό.",
-                "14 προβλήματα και 1 προειδοποίηση στον φάκελο «" + kit.path() + "».",
+                "files/puzzle.txt:5: προειδοποίηση: το όνομα «A.BMP. » διαφέρει από το αρχείο "
+                "«files/a.bmp» σε κεφαλαία και πεζά ή σε κενά και τελείες στο τέλος· βρίσκεται, "
+                "όπως στα Windows, αλλά καλύτερα να γραφτεί ακριβώς όπως το αρχείο.",
+                "files/puzzle.txt:4: προειδοποίηση: η εικόνα «photo.jpg» είναι 1200 × 900 αντί "
+                "για 280 × 280.",
+                "19 προβλήματα και 3 προειδοποιήσεις στον φάκελο «" + kit.path() + "».",
             }));
     }
 

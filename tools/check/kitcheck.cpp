@@ -2,6 +2,7 @@
 
 #include "core/datafile.h"
 #include "core/kitneeds.h"
+#include "core/kitpictures.h"
 #include "core/modules.h"
 #include "games/differences/diffgame.h"
 #include "games/differences/paircomparison.h"
@@ -19,10 +20,16 @@
 
 namespace {
 
-// What each game reads from the kit, as its model tells it.
+// What each game reads from the kit, as its model tells it; the games that draw among the
+// pictures of their file leave out a line whose picture they could not show, as the game does.
 using CheckGame = KitNeeds (*)();
-const CheckGame Games[] = {HangmanGame::CheckKit, QuizGame::CheckKit, WordGame::CheckKit,
-                           PuzzleGame::CheckKit, DiffGame::CheckKit};
+const CheckGame Games[] = {
+    HangmanGame::CheckKit, QuizGame::CheckKit, WordGame::CheckKit,
+    [] {
+        return PuzzleGame::CheckKit(
+            [](const QString &file) { return CheckPicture(file, PuzzleGame::DesignPictureSize); });
+    },
+    [] { return DiffGame::CheckKit([](const QString &file) { return CheckPicture(file); }); }};
 
 class Checker
 {
@@ -38,22 +45,33 @@ public:
         links(name);
     }
 
+    // Read exactly as the game reads it, at the size it loads it at; its own size comes from
+    // its header.
     void picture(const KitPicture &picture)
     {
-        const PictureImage loaded = LoadImage(picture.file);
-        if (!loaded.ok()) {
-            problem(*loaded.problem);
+        const auto told = [&](const DataProblem &p) {
+            return picture.line > 0
+                       ? DataProblem{picture.listedIn, picture.line, PictureOnLine(p, picture.name)}
+                       : p;
+        };
+        QSize size;
+        if (auto unreadable = CheckPicture(picture.file, picture.loadSize, &size)) {
+            problem(told(*unreadable));
             return;
         }
-        const QSize size = loaded.image.size();
+        const PictureImage loaded = LoadImage(picture.file, picture.loadSize);
+        if (!loaded.ok()) {
+            problem(told(*loaded.problem));
+            return;
+        }
         if (!picture.designSize.isValid() || size == picture.designSize)
             return;
-        const DataProblem other{picture.file, 0,
-                                QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
-                                    .arg(size.width())
-                                    .arg(size.height())
-                                    .arg(picture.designSize.width())
-                                    .arg(picture.designSize.height())};
+        const DataProblem other = told({picture.file, 0,
+                                        QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
+                                            .arg(size.width())
+                                            .arg(size.height())
+                                            .arg(picture.designSize.width())
+                                            .arg(picture.designSize.height())});
         if (picture.otherSizeWarns)
             report.warnings.append(other);
         else
@@ -64,7 +82,8 @@ public:
     // lists and nowhere else. A picture that cannot be read was reported with the pictures.
     void differencePairs()
     {
-        const Records<DiffRecord> records = LoadDiffRecords();
+        const Records<DiffRecord> records =
+            LoadDiffRecords([](const QString &file) { return CheckPicture(file); });
         for (qsizetype k = 0; k < records.entries.size(); ++k) {
             const DiffRecord &pair = records.entries[k];
             const PictureImage right = LoadImage(DiffGame::PictureFile(pair.RightPicture));
@@ -113,7 +132,7 @@ private:
         const QString root = NativePath(AppFolder());
         for (const PageLink &link : LinksOf(QString::fromUtf8(file.bytes))) {
             const auto linkProblem = [&](const QString &what) {
-                problem({name, link.line, what.arg(link.target)});
+                problem({name, link.line, what.arg(Quoted(link.target))});
             };
             switch (ResolveLink(root, folder, link.target)) {
             case LinkKind::Inside: {
@@ -127,13 +146,13 @@ private:
                 break;
             }
             case LinkKind::Missing:
-                linkProblem(QStringLiteral("ο σύνδεσμος «%1» δεν οδηγεί σε αρχείο του φακέλου."));
+                linkProblem(QStringLiteral("ο σύνδεσμος %1 δεν οδηγεί σε αρχείο του φακέλου."));
                 break;
             case LinkKind::Folder:
-                linkProblem(QStringLiteral("ο σύνδεσμος «%1» οδηγεί σε φάκελο, όχι σε αρχείο."));
+                linkProblem(QStringLiteral("ο σύνδεσμος %1 οδηγεί σε φάκελο, όχι σε αρχείο."));
                 break;
             case LinkKind::Outside:
-                linkProblem(QStringLiteral("ο σύνδεσμος «%1» οδηγεί έξω από τον φάκελο του "
+                linkProblem(QStringLiteral("ο σύνδεσμος %1 οδηγεί έξω από τον φάκελο του "
                                            "προγράμματος."));
                 break;
             }
@@ -164,7 +183,8 @@ KitReport CheckKit()
 
 QString ReportLine(const DataProblem &problem)
 {
+    const QString file = ShownPath(problem.file);
     if (problem.line > 0)
-        return QStringLiteral("%1:%2: %3").arg(problem.file).arg(problem.line).arg(problem.what);
-    return QStringLiteral("%1: %2").arg(problem.file, problem.what);
+        return QStringLiteral("%1:%2: %3").arg(file).arg(problem.line).arg(problem.what);
+    return QStringLiteral("%1: %2").arg(file, problem.what);
 }

@@ -80,7 +80,9 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
 
 std::optional<DataProblem> DiffWindow::load()
 {
-    if (auto problem = m_game.SetUpDiffGame(random()))
+    // Pairs whose pictures could not be shown are left out before the draw, from the headers.
+    if (auto problem =
+            m_game.SetUpDiffGame(random(), [](const QString &file) { return CheckPicture(file); }))
         return problem;
     const DiffRecord &pair = m_game.Pair();
     const Picture right = LoadPicture(DiffGame::PictureFile(pair.RightPicture));
