@@ -2,6 +2,7 @@
 
 #include "core/datafile.h"
 #include "core/kitneeds.h"
+#include "core/kitpictures.h"
 #include "core/modules.h"
 #include "games/catalogue.h"
 #include "games/differences/diffgame.h"
@@ -34,22 +35,33 @@ public:
         links(name);
     }
 
+    // Read exactly as the game reads it, at the size it loads it at; its own size comes from
+    // its header.
     void picture(const KitPicture &picture)
     {
-        const PictureImage loaded = LoadImage(picture.file);
-        if (!loaded.ok()) {
-            problem(*loaded.problem);
+        const auto told = [&](const DataProblem &p) {
+            return picture.line > 0
+                       ? DataProblem{picture.listedIn, picture.line, PictureOnLine(p, picture.name)}
+                       : p;
+        };
+        QSize size;
+        if (auto unreadable = CheckPicture(picture.file, picture.loadSize, &size)) {
+            problem(told(*unreadable));
             return;
         }
-        const QSize size = loaded.image.size();
+        const PictureImage loaded = LoadImage(picture.file, picture.loadSize);
+        if (!loaded.ok()) {
+            problem(told(*loaded.problem));
+            return;
+        }
         if (!picture.designSize.isValid() || size == picture.designSize)
             return;
-        const DataProblem other{picture.file, 0,
-                                QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
-                                    .arg(size.width())
-                                    .arg(size.height())
-                                    .arg(picture.designSize.width())
-                                    .arg(picture.designSize.height())};
+        const DataProblem other = told({picture.file, 0,
+                                        QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
+                                            .arg(size.width())
+                                            .arg(size.height())
+                                            .arg(picture.designSize.width())
+                                            .arg(picture.designSize.height())});
         if (picture.otherSizeWarns)
             report.warnings.append(other);
         else
@@ -60,7 +72,8 @@ public:
     // lists and nowhere else. A picture that cannot be read was reported with the pictures.
     void differencePairs()
     {
-        const Records<DiffRecord> records = LoadDiffRecords();
+        const Records<DiffRecord> records =
+            LoadDiffRecords([](const QString &file) { return CheckPicture(file); });
         for (qsizetype k = 0; k < records.entries.size(); ++k) {
             const DiffRecord &pair = records.entries[k];
             const PictureImage right = LoadImage(DiffGame::PictureFile(pair.RightPicture));
@@ -158,7 +171,7 @@ private:
         const QString root = NativePath(AppFolder());
         for (const PageLink &link : LinksOf(QString::fromUtf8(file.bytes))) {
             const auto linkProblem = [&](const QString &what) {
-                problem({name, link.line, what.arg(link.target)});
+                problem({name, link.line, what.arg(Quoted(link.target))});
             };
             switch (ResolveLink(root, folder, link.target)) {
             case LinkKind::Inside: {
@@ -172,13 +185,13 @@ private:
                 break;
             }
             case LinkKind::Missing:
-                linkProblem(QStringLiteral("ο σύνδεσμος «%1» δεν οδηγεί σε αρχείο του φακέλου."));
+                linkProblem(QStringLiteral("ο σύνδεσμος %1 δεν οδηγεί σε αρχείο του φακέλου."));
                 break;
             case LinkKind::Folder:
-                linkProblem(QStringLiteral("ο σύνδεσμος «%1» οδηγεί σε φάκελο, όχι σε αρχείο."));
+                linkProblem(QStringLiteral("ο σύνδεσμος %1 οδηγεί σε φάκελο, όχι σε αρχείο."));
                 break;
             case LinkKind::Outside:
-                linkProblem(QStringLiteral("ο σύνδεσμος «%1» οδηγεί έξω από τον φάκελο του "
+                linkProblem(QStringLiteral("ο σύνδεσμος %1 οδηγεί έξω από τον φάκελο του "
                                            "προγράμματος."));
                 break;
             }
@@ -197,7 +210,8 @@ KitReport CheckKit()
         checker.page(page);
     // What each game reads from the kit, as its model tells it.
     for (const CatalogueRow &game : Catalogue()) {
-        const KitNeeds needs = game.checkKit();
+        const KitNeeds needs = game.checkKit(
+            [&game](const QString &file) { return CheckPicture(file, game.pictureSize); });
         for (const DataProblem &problem : needs.problems)
             checker.problem(problem);
         checker.report.warnings += needs.warnings;
@@ -211,7 +225,8 @@ KitReport CheckKit()
 
 QString ReportLine(const DataProblem &problem)
 {
+    const QString file = ShownPath(problem.file);
     if (problem.line > 0)
-        return QStringLiteral("%1:%2: %3").arg(problem.file).arg(problem.line).arg(problem.what);
-    return QStringLiteral("%1: %2").arg(problem.file, problem.what);
+        return QStringLiteral("%1:%2: %3").arg(file).arg(problem.line).arg(problem.what);
+    return QStringLiteral("%1: %2").arg(file, problem.what);
 }

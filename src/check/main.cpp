@@ -33,6 +33,19 @@ void print(FILE *to, const QString &text)
     std::fputc('\n', to);
 }
 
+// Qt's picture readers speak up on their own ("libpng error: ...", "qt.gui.imageio: ..."); the
+// checker's own line about that picture says what matters, and its output holds only its lines.
+QtMessageHandler g_qtMessages = nullptr;
+void quietPictureReaders(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    const bool reader = qstrcmp(context.category, "qt.gui.imageio") == 0 ||
+                        text.startsWith(QLatin1String("libpng"));
+    if (reader && type != QtFatalMsg)
+        return;
+    if (g_qtMessages)
+        g_qtMessages(type, context, text);
+}
+
 QString count(qsizetype n, const char *one, const char *many)
 {
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
@@ -42,6 +55,7 @@ QString count(qsizetype n, const char *one, const char *many)
 
 int main(int argc, char *argv[])
 {
+    g_qtMessages = qInstallMessageHandler(quietPictureReaders);
     // Texts are measured in the windows' fonts, which needs the fonts but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #include "core/datafile.h"
 
+#include "core/kitpictures.h"
 #include "core/modules.h"
 
 #include <QFile>
@@ -54,7 +55,7 @@ FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind 
         result.problem = DataProblem{relativeName, 0, what};
         return result;
     };
-    const QString path = AppPath(relativeName);
+    const QString path = AppPath(picture ? FindKitFile(relativeName) : relativeName);
     // Everything is decided from the file's type and size before it is opened: opening a named
     // pipe or a device would wait for a writer for ever, and a huge file would be read whole.
     const QFileInfo info(path); // follows links; a dangling link does not exist

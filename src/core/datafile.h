@@ -35,7 +35,8 @@ enum class KitFileKind { DataFile, Picture };
 // Reads AppFolder + relativeName whole, for the games and the kit checker alike. Only a regular
 // file (after following links) of at most maxBytes is opened: a missing file, a folder, a named
 // pipe or device, a larger file or one that cannot be opened gives a problem naming
-// relativeName, at once and without blocking. kind only words the messages.
+// relativeName, at once and without blocking. kind words the messages, and a picture is found
+// as FindKitFile finds it.
 FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind);
 
 // Whether bytes are text in UTF-16 (with or without a byte-order mark), which the program does

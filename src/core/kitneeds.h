@@ -14,9 +14,15 @@ struct KitPicture
 {
     QString file; // as the program names it: "files/kr1.bmp", "files\\fruit.bmp"
     QSize designSize;
+    // The size the game loads it at, the checker too; empty: its own size.
+    QSize loadSize = QSize();
     // Another size is worth only a warning where the game plays such a picture all the same
     // (shown at its own size, or scaled); elsewhere it is a problem.
     bool otherSizeWarns = false;
+    // A picture named on a line of a data file is told on that line, by its name there.
+    QString listedIn = QString();
+    int line = 0;
+    QString name = QString();
 };
 
 struct KitNeeds

@@ -89,6 +89,16 @@ Records<Entry> ParseRecords(const QStringList &lines, const RecordRules &rules, 
     return records;
 }
 
+// The problem to show the player of a game with nothing to play: a file whose one unusable
+// line is left out says why (its picture is missing, say), rather than that no line can be
+// used. Nothing when the records can be played.
+template <class Entry> std::optional<DataProblem> RefusalOf(const Records<Entry> &records)
+{
+    if (records.problem && records.entries.isEmpty() && records.leftOut.size() == 1)
+        return records.leftOut.first();
+    return records.problem;
+}
+
 // The records of the file rules.file, read through ReadTextLines. A file that cannot be read
 // is the problem, with no entries.
 template <class Entry, class Parse>

@@ -25,7 +25,16 @@ template <class Game> CatalogueLine readLine(const QString &line)
         Game::ParseLine(line));
 }
 
-template <class Game> CatalogueRow row(const char *window, const char *title)
+template <class Game> KitNeeds checkKit(const PictureCheck &readable)
+{
+    if constexpr (requires { Game::CheckKit(readable); })
+        return Game::CheckKit(readable);
+    else
+        return Game::CheckKit();
+}
+
+template <class Game>
+CatalogueRow row(const char *window, const char *title, QSize pictureSize = QSize())
 {
     return {QString::fromUtf8(window),
             QString::fromUtf8(title),
@@ -33,7 +42,8 @@ template <class Game> CatalogueRow row(const char *window, const char *title)
             Game::Rules(),
             Game::Shape(),
             readLine<Game>,
-            Game::CheckKit};
+            checkKit<Game>,
+            pictureSize};
 }
 
 } // namespace
@@ -58,8 +68,10 @@ Records<QStringList> CatalogueRow::readLines(const QStringList &lines) const
 const QList<CatalogueRow> &Catalogue()
 {
     static const QList<CatalogueRow> games = {
-        row<HangmanGame>("kremala", "Κρεμάλα"), row<QuizGame>("gnosis", "Γνώσεις"),
-        row<WordGame>("lexis", "Λέξεις"),       row<PuzzleGame>("Puzzle", "ΠΑΖΛ"),
+        row<HangmanGame>("kremala", "Κρεμάλα"),
+        row<QuizGame>("gnosis", "Γνώσεις"),
+        row<WordGame>("lexis", "Λέξεις"),
+        row<PuzzleGame>("Puzzle", "ΠΑΖΛ", PuzzleGame::DesignPictureSize),
         row<DiffGame>("Diff", "Διαφορές"),
     };
     return games;

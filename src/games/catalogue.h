@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/kitneeds.h"
+#include "core/kitpictures.h"
 #include "core/lineformat.h"
 #include "core/records.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -30,8 +32,12 @@ struct CatalogueRow
     RecordRules rules;
     LineShape shape;
     CatalogueLine (*readLine)(const QString &line);
-    // Every problem of the game's file and the pictures it needs, read from the kit.
-    KitNeeds (*checkKit)();
+    // Every problem of the game's file and the pictures it needs, read from the kit. A game
+    // that draws among the pictures of its file leaves out the lines whose picture readable
+    // refuses, as it does when it opens.
+    KitNeeds (*checkKit)(const PictureCheck &readable);
+    // The size the game reads its pictures at (scaled); invalid: their own size.
+    QSize pictureSize;
 
     // The line of an entry's fields, which readLine gives back as the same fields; or why
     // there can be no such line.

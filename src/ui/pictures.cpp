@@ -11,7 +11,8 @@
 namespace {
 
 // The decoders of BMP and JPEG fill a picture whose file ends too soon without saying so; a
-// teacher's copy cut short would show as a half-grey picture. Their files say how long they are.
+// teacher's copy cut short would show as a half-grey picture. Their files say how long they are;
+// a PNG ends with its IEND chunk.
 bool looksComplete(const QByteArray &bytes, const QByteArray &format)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
@@ -42,12 +43,28 @@ bool looksComplete(const QByteArray &bytes, const QByteArray &format)
         // The end-of-picture marker comes after the last scan (a thumbnail has its own earlier).
         return bytes.lastIndexOf("\xFF\xD9") > bytes.lastIndexOf("\xFF\xDA");
     }
+    if (format == "png") // told before decoding, so the decoder never complains of it
+        return bytes.lastIndexOf("IEND") > 8;
     return true;
 }
 
+// The largest part of a picture of size, centred, with the proportions of shape.
+QRect centredPart(QSize size, QSize shape)
+{
+    const qint64 w = size.width(), h = size.height();
+    if (w * shape.height() > h * shape.width()) {
+        const qint64 part =
+            qMax<qint64>(1, (h * shape.width() + shape.height() / 2) / shape.height());
+        return QRect(int((w - part) / 2), 0, int(part), int(h));
+    }
+    const qint64 part = qMax<qint64>(1, (w * shape.height() + shape.width() / 2) / shape.width());
+    return QRect(0, int((h - part) / 2), int(w), int(part));
+}
+
 // A large uncompressed 24-bit BMP wanted at a much smaller size (a photograph saved as BMP is
-// tens of megabytes): scaled straight from the file's rows instead of decoded whole first. Null
-// for any other picture, or one whose rows do not all lie in the file.
+// tens of megabytes): its centred part of the wanted proportions, scaled straight from the
+// file's rows instead of decoded whole first. Null for any other picture, or one whose rows do
+// not all lie in the file. A BMP has no orientation of its own to apply.
 QImage scaledFromBmpRows(const QByteArray &bytes, QSize scaledTo)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
@@ -61,8 +78,10 @@ QImage scaledFromBmpRows(const QByteArray &bytes, QSize scaledTo)
     const qint64 height = qAbs(qint64(rawHeight));
     const qint64 stride = (width * 3 + 3) / 4 * 4;
     if (width <= 0 || height == 0 || width > 32768 || height > 32768 ||
-        width * height < 4 * qint64(scaledTo.width()) * scaledTo.height() ||
         offset + stride * height > size)
+        return {};
+    const QRect part = centredPart(QSize(int(width), int(height)), scaledTo);
+    if (qint64(part.width()) * part.height() < 4 * qint64(scaledTo.width()) * scaledTo.height())
         return {};
     // Each pixel of the result is the average of the block of the picture it covers.
     const int outWidth = scaledTo.width();
@@ -70,11 +89,11 @@ QImage scaledFromBmpRows(const QByteArray &bytes, QSize scaledTo)
     QImage scaled(scaledTo, QImage::Format_RGB32);
     std::vector<qint64> columnStart(outWidth + 1);
     for (int ox = 0; ox <= outWidth; ++ox)
-        columnStart[ox] = width * ox / outWidth;
+        columnStart[ox] = part.x() + qint64(part.width()) * ox / outWidth;
     std::vector<quint32> sums(size_t(outWidth) * 3);
     for (int oy = 0; oy < outHeight; ++oy) {
-        const qint64 y0 = height * oy / outHeight;
-        const qint64 y1 = qMax(y0 + 1, height * (oy + 1) / outHeight);
+        const qint64 y0 = part.y() + qint64(part.height()) * oy / outHeight;
+        const qint64 y1 = qMax(y0 + 1, part.y() + qint64(part.height()) * (oy + 1) / outHeight);
         std::fill(sums.begin(), sums.end(), 0u);
         for (qint64 y = y0; y < y1; ++y) {
             // Rows are stored from the bottom up unless the height is negative.
@@ -113,9 +132,16 @@ PictureImage LoadImage(const QString &relativeName, QSize scaledTo)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    if (!scaledTo.isEmpty())
-        reader.setScaledSize(scaledTo);
+    reader.setAutoTransform(true);             // a photograph's own orientation
     const QByteArray format = reader.format(); // told by the content; gone after reading
+    if (!scaledTo.isEmpty()) {
+        // The clip and the scaling apply to the picture as stored, before it is turned upright.
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize stored = turned ? scaledTo.transposed() : scaledTo;
+        if (reader.size().isValid())
+            reader.setClipRect(centredPart(reader.size(), stored));
+        reader.setScaledSize(stored);
+    }
     if (format == "bmp" && !scaledTo.isEmpty())
         result.image = scaledFromBmpRows(file.bytes, scaledTo);
     if (result.image.isNull())
@@ -132,7 +158,7 @@ PictureImage LoadImage(const QString &relativeName, QSize scaledTo)
     return result;
 }
 
-std::optional<DataProblem> CheckPicture(const QString &relativeName)
+std::optional<DataProblem> CheckPicture(const QString &relativeName, QSize scaledTo, QSize *size)
 {
     FileBytes file = ReadKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
     if (!file.ok())
@@ -141,9 +167,24 @@ std::optional<DataProblem> CheckPicture(const QString &relativeName)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
     const QByteArray format = reader.format();
-    if (format.isEmpty() || !reader.size().isValid())
+    QSize stored = reader.size();
+    if (format.isEmpty() || !stored.isValid())
         return DataProblem{relativeName, 0, QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
+    if (size)
+        *size = reader.transformation() & QImageIOHandler::TransformationRotate90
+                    ? stored.transposed()
+                    : stored;
+    // A picture decoded whole must fit the loader's allocation limit; a JPEG or a BMP wanted
+    // smaller is decoded small.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const bool decodedSmall = !scaledTo.isEmpty() && (format == "jpeg" || format == "bmp");
+    if (!decodedSmall && limit > 0 && qint64(stored.width()) * stored.height() * 4 > limit)
+        return DataProblem{relativeName, 0,
+                           QStringLiteral("η εικόνα είναι πολύ μεγάλη (%1 × %2) για να φορτωθεί.")
+                               .arg(stored.width())
+                               .arg(stored.height())};
     if (!looksComplete(file.bytes, format))
         return DataProblem{relativeName, 0,
                            QStringLiteral("η εικόνα είναι κομμένη: το αρχείο τελειώνει πριν από "

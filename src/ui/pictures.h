@@ -22,9 +22,10 @@ struct PictureImage
 // once. A missing, unreadable or incomplete picture gives a problem naming relativeName as
 // written. Needs Qt Gui only: the kit checker uses it too.
 //
-// With a size, the picture comes scaled to it (smoothly, proportions not kept); a JPEG is then
-// decoded at a fraction of its size to begin with, so a large photograph loads in a fraction
-// of the time.
+// A photograph is turned upright as its orientation says. With a size, the largest centred
+// part of the picture with that size's proportions comes scaled to it (smoothly): a panorama
+// gives its middle, not stripes. A JPEG is then decoded at a fraction of its size to begin
+// with, so a large photograph loads in a fraction of the time.
 PictureImage LoadImage(const QString &relativeName, QSize scaledTo = QSize());
 
 struct Picture
@@ -35,9 +36,12 @@ struct Picture
     bool ok() const { return !problem.has_value(); }
 };
 
-// Whether relativeName would load, from its header and length, without decoding it: for a
-// window that shows its pictures one by one but must not open with one it could not show.
-std::optional<DataProblem> CheckPicture(const QString &relativeName);
+// Whether relativeName would load through LoadImage at scaledTo, from its header and length,
+// without decoding it: for a window that shows its pictures one by one, or a game that draws
+// among the lines of its file, which must not open with a picture it could not show. size, if
+// given, gets the picture's own size, upright.
+std::optional<DataProblem> CheckPicture(const QString &relativeName, QSize scaledTo = QSize(),
+                                        QSize *size = nullptr);
 
 // LoadImage, ready to draw.
 Picture LoadPicture(const QString &relativeName);

@@ -1,6 +1,7 @@
 #include "shell/pages.h"
 #include "testkit.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QProcess>
 #include <QStringEncoder>
@@ -19,9 +20,12 @@ class TestCheck : public QObject
         QString err;
     };
 
-    static Run check(const QStringList &arguments)
+    static Run
+    check(const QStringList &arguments,
+          const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(DIATROFI_CHECK), arguments);
         Run run;
         if (!process.waitForFinished(30000))
@@ -73,19 +77,37 @@ private slots:
         // Texts too long for their labels, even where the hint would be drawn smaller.
         const QString hint = QString("πολύ μεγάλη βοήθεια ").repeated(10);
         const QString answer = QString("απάντηση ").repeated(20);
-        QVERIFY(
-            greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο 2=κενό\r\nΑΧΛΑΔΙ=" + hint + "\r\n"));
+        QVERIFY(greek("limata.txt", "ΜΗΛΟ=φρούτο\r\nΜΗΛΟ\r\nΜήλο 2=κενό\r\nΑΧΛΑΔΙ=" + hint +
+                                        "\r\nΜΗ" + QChar(0) + "ΛΟ=x\r\n"));
         QVERIFY(greek("gnosis.txt", "Ερώτηση;|α|β|γ|1\r\nΕρώτηση;|α|β|γ|4\r\n" +
                                         QString("Ερώτηση ").repeated(100) + "|α|" + answer +
                                         "|γ|1\r\n"));
         QVERIFY(greek("lexis.txt", "ΜΗΛΟ\r\n\r\nΑΒΓΔΕΖΗΘΙΚ\r\nΨΩ ΜΙ\r\n"));
-        QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n" + QString("a.bmp\r\n").repeated(9)));
+        QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n" + QString(300, u'α') +
+                                        "\r\nphoto.jpg\r\nA.BMP. \r\n" +
+                                        QString("a.bmp\r\n").repeated(6)));
         QVERIFY(greek("diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
-                                  "r.bmp|l2.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"));
+                                  "r.bmp|l2.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
+                                  "r.bmp|gone.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
+                                  "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|x\r\n"));
         for (int n = 1; n <= 6; ++n)
             QVERIFY(picture(kit, QStringLiteral("kr%1.bmp").arg(n),
                             n == 2 ? QSize(100, 100) : QSize(640, 480)));
         QVERIFY(kit.makePipe(QStringLiteral("files/kr7.bmp")));
+        // A PNG cut short in place of kr6.bmp: its header reads, its rows do not.
+        QImage png(640, 480, QImage::Format_RGB32);
+        png.fill(Qt::white);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(png.save(&buffer, "PNG"));
+        QVERIFY(kit.writeBytes(QStringLiteral("files/kr6.bmp"), bytes.left(bytes.size() / 2)));
+        // A phone's photograph, under the loader's limit only at the size the puzzle reads it.
+        QImage photo(1200, 900, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(kit.filePath(QStringLiteral("files/photo.jpg")), "JPEG"));
+        QProcessEnvironment smallLimit = QProcessEnvironment::systemEnvironment();
+        smallLimit.insert(QStringLiteral("QT_IMAGEIO_MAXALLOC"), QStringLiteral("2"));
         QVERIFY(picture(kit, QStringLiteral("a.bmp"), {280, 280}));
         QVERIFY(picture(kit, QStringLiteral("bg.bmp"), {8, 8}));
         QVERIFY(picture(kit, QStringLiteral("r.bmp"), {300, 300}));
@@ -98,7 +120,8 @@ private slots:
                 offCentre.setPixel(x, y, 0xffff0000);
         QVERIFY(offCentre.save(kit.filePath(QStringLiteral("files/l2.bmp")), "BMP"));
 
-        const Run run = check({kit.path()});
+        const Run run = check({kit.path()}, smallLimit);
+        QCOMPARE(run.err, QString()); // nothing but its own lines
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(
             run.out,
@@ -113,6 +136,7 @@ private slots:
                 "files/limata.txt:3: η λέξη «Μήλο 2» έχει κενό στη θέση 5· μόνο ελληνικά "
                 "γράμματα μπαίνουν στο παιχνίδι.",
                 "files/kr2.bmp: η εικόνα είναι 100 × 100 αντί για 640 × 480.",
+                "files/kr6.bmp: η εικόνα είναι κομμένη: το αρχείο τελειώνει πριν από το τέλος της.",
                 "files/kr7.bmp: δεν είναι κανονικό αρχείο αλλά ειδικό αρχείο του συστήματος "
                 "(σωλήνωση ή συσκευή).",
                 "files/gnosis.txt:2: η σωστή απάντηση «4» δεν είναι 1, 2 ή 3, οπότε η ερώτηση δεν "
@@ -121,9 +145,15 @@ private slots:
                 "files/lexis.txt:3: η λέξη «ΑΒΓΔΕΖΗΘΙΚ» έχει 10 γράμματα· στο ταμπλό χωράνε ως 9.",
                 "files/lexis.txt:4: η λέξη «ΨΩ ΜΙ» έχει κενό στη θέση 3· μόνο ελληνικά γράμματα "
                 "μπαίνουν στο παιχνίδι.",
+                "files/puzzle.txt:2: η εικόνα «missing.bmp» δεν βρέθηκε.",
+                "files/puzzle.txt:3: το όνομα της εικόνας «" + QString(40, u'α') +
+                    "…» είναι μακρύτερο από όσο μπορεί να είναι ένα όνομα αρχείου (255 "
+                    "χαρακτήρες)· η γραμμή παραλείπεται.",
                 "files/puzzle.txt:11: διαβάζονται μόνο οι πρώτες 10 γραμμές· αυτή και όσες "
                 "ακολουθούν (1 συνολικά) δεν μπαίνουν στο παιχνίδι.",
-                "files\\missing.bmp: η εικόνα δεν βρέθηκε.",
+                "files/diff.txt:2: η εικόνα «gone.bmp» δεν βρέθηκε.",
+                "files/diff.txt:3: οι προσπάθειες («x») δεν είναι ακέραιος αριθμός από -32768 ως "
+                "32767· το ζεύγος παραλείπεται.",
                 "files/diff.txt:1: οι εικόνες δεν διαφέρουν κοντά στη διαφορά 1 (50, 50).",
                 "files/diff.txt:2: προειδοποίηση: οι εικόνες διαφέρουν γύρω από τη διαφορά 1 "
                 "(50, 50) κυρίως πάνω από 9 εικονοστοιχεία μακριά της, όπου ένα πάτημα δεν τη "
@@ -133,7 +163,12 @@ private slots:
                 "files/gnosis.txt:3: προειδοποίηση: η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της.",
                 "files/gnosis.txt:3: προειδοποίηση: η απάντηση B «" + answer +
                     "» δεν χωράει ολόκληρη στο πλαίσιό της.",
-                "15 προβλήματα και 4 προειδοποιήσεις στον φάκελο «" + kit.path() + "».",
+                "19 προβλήματα και 6 προειδοποιήσεις στον φάκελο «" + kit.path() + "».",
+                "files/puzzle.txt:5: προειδοποίηση: το όνομα «A.BMP. » διαφέρει από το αρχείο "
+                "«files/a.bmp» σε κεφαλαία και πεζά ή σε κενά και τελείες στο τέλος· βρίσκεται, "
+                "όπως στα Windows, αλλά καλύτερα να γραφτεί ακριβώς όπως το αρχείο.",
+                "files/puzzle.txt:4: προειδοποίηση: η εικόνα «photo.jpg» είναι 1200 × 900 αντί "
+                "για 280 × 280.",
             }));
     }
 

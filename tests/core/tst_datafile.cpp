@@ -180,6 +180,33 @@ private slots:
         QCOMPARE(
             problem.message(),
             QStringLiteral("Πρόβλημα στο αρχείο «files/gnosis.txt», γραμμή 4: λείπει η απάντηση."));
+        // A picture named with the program's backslash is shown with "/" on every system.
+        QVERIFY(DataProblem({QStringLiteral("files\\a.bmp"), 0, QString()})
+                    .message()
+                    .contains(QStringLiteral("«files/a.bmp»")));
+    }
+
+    // A teacher's text in a message: never longer than a line, never cut at a NUL or broken.
+    void quotingATeachersText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("a short text whole") << "ΜΗΛΟ"
+                                            << "«ΜΗΛΟ»";
+        QTest::newRow("a 1 MB name: its first 40 characters")
+            << QString(1 << 20, QLatin1Char('a'))
+            << "«" + QString(QuotedLength, QLatin1Char('a')) + "…»";
+        QTest::newRow("a NUL, a tab and line ends shown as symbols")
+            << QStringLiteral("ΜΗ") + QChar(0) + QStringLiteral("Λ\tΟ\r\n") << "«ΜΗ␀Λ␉Ο␍␊»";
+        QTest::newRow("never half a character at the cut")
+            << QString(QuotedLength - 1, QLatin1Char('a')) + QStringLiteral("😀b")
+            << "«" + QString(QuotedLength - 1, QLatin1Char('a')) + "…»";
+    }
+    void quotingATeachersText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        QCOMPARE(Quoted(text), quoted);
     }
 };
 

@@ -99,8 +99,9 @@ private slots:
             picture.save(&buffer, "BMP");
             QVERIFY(kit.writeBytes(QStringLiteral("files/") + data.picture,
                                    bytes.left(bytes.size() / 2)));
-            named = (data.button == 4 ? QStringLiteral("files/") : QStringLiteral("files\\")) +
-                    data.picture;
+            // A game that draws among the pictures of its file names the line of the picture.
+            if (data.button == 4)
+                named = QStringLiteral("files/") + data.picture;
         }
 
         ScriptedRandom random;
@@ -117,8 +118,7 @@ private slots:
                  qPrintable(boxes.texts[0]));
         QVERIFY(!selection.gameWindow(data.button)->isVisible());
         QTRY_VERIFY(IsActiveModal(&selection) || selection.isActiveWindow());
-        QCOMPARE(random.draws(),
-                 0 + (kind == QLatin1String("picture") ? (data.button == 4 ? 0 : 1) : 0));
+        QCOMPARE(random.draws(), 0); // a line whose picture is cut short is left out undrawn
     }
 };
 

@@ -1,5 +1,6 @@
 #include "games/differences/diffgame.h"
 
+#include "core/kitpictures.h"
 #include "core/randomsource.h"
 #include "core/records.h"
 #include "core/rounding.h"
@@ -25,11 +26,11 @@ RecordRules pairRules()
 QString pieceName(int n)
 {
     if (n == 13)
-        return QStringLiteral("πλήθος διαφορών");
+        return QStringLiteral("το πλήθος διαφορών");
     if (n == 14)
-        return QStringLiteral("προσπάθειες");
+        return QStringLiteral("οι προσπάθειες");
     const int difference = (n - 3) / 2 + 1;
-    return (n % 2 == 1 ? QStringLiteral("x%1") : QStringLiteral("y%1")).arg(difference);
+    return (n % 2 == 1 ? QStringLiteral("το x%1") : QStringLiteral("το y%1")).arg(difference);
 }
 
 // A whole number of 16 bits, with blanks around it but nothing inside: "2\0 60" and "4 0" are
@@ -59,9 +60,9 @@ ParsedLine<DiffRecord> parsePairLine(const QString &line)
         const std::optional<qint16> number = wholeNumber(pieces.at(n - 1));
         numbers[n - 1] = number.value_or(0);
         if (!number)
-            return LeaveOut{QStringLiteral("το %1 («%2») δεν είναι ακέραιος αριθμός από -32768 "
+            return LeaveOut{QStringLiteral("%1 (%2) δεν είναι ακέραιος αριθμός από -32768 "
                                            "ως 32767· το ζεύγος παραλείπεται.")
-                                .arg(pieceName(n), pieces.at(n - 1))};
+                                .arg(pieceName(n), Quoted(pieces.at(n - 1)))};
     }
     DiffRecord pair;
     pair.RightPicture = pieces.at(0);
@@ -105,6 +106,27 @@ ParsedLine<DiffRecord> parsePairLine(const QString &line)
     return pair;
 }
 
+// A pair is playable only if both its pictures can be shown: a name too long for a file, or a
+// picture readable refuses, leaves the line out before the draw.
+auto playablePairLine(const PictureCheck &readable)
+{
+    return [&readable](const QString &line) {
+        ParsedLine<DiffRecord> parsed = parsePairLine(line);
+        const DiffRecord *pair = std::get_if<DiffRecord>(&parsed);
+        if (!pair)
+            return parsed;
+        for (const QString &name : {pair->RightPicture, pair->LeftPicture}) {
+            if (auto bad = BadPictureName(name))
+                return ParsedLine<DiffRecord>(LeaveOut{*bad});
+            if (!readable)
+                continue;
+            if (auto problem = readable(DiffGame::PictureFile(name)))
+                return ParsedLine<DiffRecord>(LeaveOut{PictureOnLine(*problem, name)});
+        }
+        return parsed;
+    };
+}
+
 } // namespace
 
 QStringList ClickOutcome::messages() const
@@ -129,11 +151,11 @@ const LineShape &DiffGame::Shape()
                     {{QStringLiteral("Σωστή εικόνα"), FieldKind::Picture},
                      {QStringLiteral("Εικόνα με τις διαφορές"), FieldKind::Picture}},
                     {}};
-        for (int n = 3; n <= Pieces; ++n) {
-            QString title = pieceName(n);
-            title[0] = title[0].toUpper();
-            s.fields.append({title, FieldKind::Number});
-        }
+        for (int i = 1; i <= DiffRecord::MaxDifferences; ++i)
+            s.fields << LineField{QStringLiteral("x%1").arg(i), FieldKind::Number}
+                     << LineField{QStringLiteral("y%1").arg(i), FieldKind::Number};
+        s.fields << LineField{QStringLiteral("Πλήθος διαφορών"), FieldKind::Number}
+                 << LineField{QStringLiteral("Προσπάθειες"), FieldKind::Number};
         return s;
     }();
     return shape;
@@ -153,14 +175,14 @@ QStringList DiffGame::Fields(const DiffRecord &pair)
     return fields;
 }
 
-Records<DiffRecord> LoadDiffRecords()
+Records<DiffRecord> LoadDiffRecords(const PictureCheck &readable)
 {
-    return ReadRecords<DiffRecord>(pairRules(), parsePairLine);
+    return ReadRecords<DiffRecord>(pairRules(), playablePairLine(readable));
 }
 
-Records<DiffRecord> ParseDiffRecords(const QStringList &lines)
+Records<DiffRecord> ParseDiffRecords(const QStringList &lines, const PictureCheck &readable)
 {
-    return ParseRecords<DiffRecord>(lines, pairRules(), parsePairLine);
+    return ParseRecords<DiffRecord>(lines, pairRules(), playablePairLine(readable));
 }
 
 int ChooseDiffRecord(RandomSource &random, int lines)
@@ -173,11 +195,12 @@ QString DiffGame::PictureFile(const QString &name)
     return QStringLiteral("files\\") + name;
 }
 
-std::optional<DataProblem> DiffGame::SetUpDiffGame(RandomSource &random)
+std::optional<DataProblem> DiffGame::SetUpDiffGame(RandomSource &random,
+                                                   const PictureCheck &readable)
 {
-    const Records<DiffRecord> records = LoadDiffRecords();
+    const Records<DiffRecord> records = LoadDiffRecords(readable);
     if (records.problem)
-        return records.problem;
+        return RefusalOf(records);
     const int chosen = ChooseDiffRecord(random, int(records.entries.size()));
     Start(records.entries.at(chosen - 1));
     return std::nullopt;
@@ -218,15 +241,20 @@ ClickOutcome DiffGame::ClickPicture(float x, float y, float tx, float ty)
     return outcome;
 }
 
-KitNeeds DiffGame::CheckKit()
+KitNeeds DiffGame::CheckKit(const PictureCheck &readable)
 {
-    const Records<DiffRecord> records = LoadDiffRecords();
+    const Records<DiffRecord> records = LoadDiffRecords(readable);
     KitNeeds needs;
     needs.problems = ProblemsOf(records);
     const QSize size(PictureSize, PictureSize);
-    for (const DiffRecord &pair : records.entries) {
-        needs.pictures.append({PictureFile(pair.RightPicture), size, true});
-        needs.pictures.append({PictureFile(pair.LeftPicture), size, true});
+    for (qsizetype k = 0; k < records.entries.size(); ++k) {
+        const int line = records.lineNumbers[k];
+        for (const QString &name :
+             {records.entries[k].RightPicture, records.entries[k].LeftPicture}) {
+            needs.pictures.append({PictureFile(name), size, QSize(), true, FileName(), line, name});
+            if (auto other = NameDiffersFromFile(PictureFile(name), name))
+                needs.warnings.append({FileName(), line, *other});
+        }
     }
     return needs;
 }

@@ -2,6 +2,7 @@
 
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/kitpictures.h"
 #include "core/lineformat.h"
 #include "core/records.h"
 
@@ -36,7 +37,7 @@ struct DiffRecord
 };
 
 // Reads the first ten lines of "files/diff.txt" (see ParseDiffRecords).
-Records<DiffRecord> LoadDiffRecords();
+Records<DiffRecord> LoadDiffRecords(const PictureCheck &readable = {});
 
 // The pairs of the lines of a difference file; only the first ten lines count. A line is cut at
 // every "|"; pieces after the fourteenth are ignored, the two names are kept as they stand,
@@ -45,8 +46,9 @@ Records<DiffRecord> LoadDiffRecords();
 // not fit 16 bits; a Count outside 1 to 5 (with none, any press would win); a game that could
 // never be won (one of the first Count differences has an x of 0 or less, or lies where no press
 // on the 300 x 300 pixels of the pictures reaches: more than DiffGame::HitReach beyond them) or
-// never lost (Attempts below 1).
-Records<DiffRecord> ParseDiffRecords(const QStringList &lines);
+// never lost (Attempts below 1); a picture name too long for a file, or a picture that readable
+// finds unusable, so that the draw is among playable pairs only.
+Records<DiffRecord> ParseDiffRecords(const QStringList &lines, const PictureCheck &readable = {});
 
 // The number (1 to lines) of the pair to play: one draw r, v = r * 10000 rounded half to even,
 // pair (v mod lines) + 1. Requires lines >= 1.
@@ -103,9 +105,11 @@ public:
     static QString WonMessage() { return QStringLiteral("Κερδίσατε...."); }
     static QString LostMessage() { return QStringLiteral("Ξαναπροσπαθήστε...."); }
 
-    // Reads the pairs, draws one and starts it. The problem when the file cannot be read or
-    // holds no usable pair; nothing is drawn then, and the game on show is not changed.
-    std::optional<DataProblem> SetUpDiffGame(RandomSource &random);
+    // Reads the pairs, draws one among those whose pictures readable accepts and starts it. The
+    // problem when the file cannot be read or holds no usable pair; nothing is drawn then, and
+    // the game on show is not changed.
+    std::optional<DataProblem> SetUpDiffGame(RandomSource &random,
+                                             const PictureCheck &readable = {});
     // Starts a game of pair: nothing found, every attempt left.
     void Start(const DiffRecord &pair);
 
@@ -122,8 +126,9 @@ public:
     int AttemptsLeft() const { return m_attemptsLeft; }
     bool Ended() const { return m_ended; }
 
-    // The file's problems and both pictures of every usable pair, for the kit checker.
-    static KitNeeds CheckKit();
+    // The file's problems, with each pair whose picture readable refuses, and both pictures of
+    // every usable pair, for the kit checker.
+    static KitNeeds CheckKit(const PictureCheck &readable);
 
 private:
     DiffRecord m_pair;

@@ -84,9 +84,11 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
 
 std::optional<DataProblem> DiffWindow::load()
 {
+    // Pairs whose pictures could not be shown are left out before the draw, from the headers.
     if (m_nextPair)
         m_game.Start(*std::exchange(m_nextPair, std::nullopt));
-    else if (auto problem = m_game.SetUpDiffGame(random()))
+    else if (auto problem = m_game.SetUpDiffGame(
+                 random(), [](const QString &file) { return CheckPicture(file); }))
         return problem;
     const DiffRecord &pair = m_game.Pair();
     const Picture right = LoadPicture(DiffGame::PictureFile(pair.RightPicture));

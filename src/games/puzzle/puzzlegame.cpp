@@ -1,5 +1,6 @@
 #include "games/puzzle/puzzlegame.h"
 
+#include "core/kitpictures.h"
 #include "core/randomsource.h"
 #include "core/records.h"
 #include "core/rounding.h"
@@ -22,12 +23,27 @@ ParsedLine<QString> parseNameLine(const QString &line)
     if (line.isEmpty())
         return LeaveOut{QStringLiteral("η γραμμή είναι κενή και δεν ονομάζει εικόνα· "
                                        "παραλείπεται.")};
+    if (auto bad = BadPictureName(line))
+        return LeaveOut{*bad};
     return line;
 }
 
-Records<QString> readPictureList()
+// A name whose picture cannot be shown is left out like a line that names none: the draw is
+// among playable pictures only.
+auto playableNameLine(const PictureCheck &readable)
 {
-    return ReadRecords<QString>(pictureListRules(), parseNameLine);
+    return [&readable](const QString &line) {
+        ParsedLine<QString> parsed = parseNameLine(line);
+        if (const QString *name = std::get_if<QString>(&parsed); name && readable)
+            if (auto problem = readable(PuzzleGame::PictureFile(*name)))
+                return ParsedLine<QString>(LeaveOut{PictureOnLine(*problem, *name)});
+        return parsed;
+    };
+}
+
+Records<QString> readPictureList(const PictureCheck &readable)
+{
+    return ReadRecords<QString>(pictureListRules(), playableNameLine(readable));
 }
 
 } // namespace
@@ -58,14 +74,14 @@ QString PuzzleGame::PictureFile(const QString &name)
     return QStringLiteral("files\\") + name;
 }
 
-std::optional<DataProblem> PuzzleGame::LoadPictureNames()
+std::optional<DataProblem> PuzzleGame::LoadPictureNames(const PictureCheck &readable)
 {
-    return take(readPictureList());
+    return take(readPictureList(readable));
 }
 
-std::optional<DataProblem> PuzzleGame::Load(const QStringList &lines)
+std::optional<DataProblem> PuzzleGame::Load(const QStringList &lines, const PictureCheck &readable)
 {
-    return take(ParseRecords<QString>(lines, pictureListRules(), parseNameLine));
+    return take(ParseRecords<QString>(lines, pictureListRules(), playableNameLine(readable)));
 }
 
 std::optional<DataProblem> PuzzleGame::take(const Records<QString> &records)
@@ -76,7 +92,7 @@ std::optional<DataProblem> PuzzleGame::take(const Records<QString> &records)
     m_pieceCell.fill(-1);
     m_inTray.fill(false);
     m_placed.fill(false);
-    return records.problem;
+    return RefusalOf(records);
 }
 
 int PuzzleGame::ChoosePicture()
@@ -123,13 +139,19 @@ PuzzleGame::Drop PuzzleGame::DropPiece(int i, int k)
     return PiecesInTray() == 0 ? Drop::Solved : Drop::Placed;
 }
 
-KitNeeds PuzzleGame::CheckKit()
+KitNeeds PuzzleGame::CheckKit(const PictureCheck &readable)
 {
     KitNeeds needs;
-    const Records<QString> records = readPictureList();
+    const Records<QString> records = readPictureList(readable);
     needs.problems = ProblemsOf(records);
     // A picture of another size plays, scaled to the board's: worth a warning only.
-    for (const QString &name : records.entries)
-        needs.pictures.append({PictureFile(name), DesignPictureSize, true});
+    for (qsizetype k = 0; k < records.entries.size(); ++k) {
+        const QString &name = records.entries[k];
+        const int line = records.lineNumbers[k];
+        needs.pictures.append({PictureFile(name), DesignPictureSize, DesignPictureSize, true,
+                               FileName(), line, name});
+        if (auto other = NameDiffersFromFile(PictureFile(name), name))
+            needs.warnings.append({FileName(), line, *other});
+    }
     return needs;
 }

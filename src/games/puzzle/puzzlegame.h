@@ -2,6 +2,7 @@
 
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/kitpictures.h"
 #include "core/lineformat.h"
 #include "core/records.h"
 
@@ -56,11 +57,13 @@ public:
 
     // Reads the first ten lines of "files/puzzle.txt" (see Load); the problem when there is no
     // picture to play with, and then no names.
-    std::optional<DataProblem> LoadPictureNames();
+    std::optional<DataProblem> LoadPictureNames(const PictureCheck &readable = {});
     // Takes the picture names of a new opening from the lines of the file. Only the first ten
-    // lines count; each is a name as written (nothing trimmed). An empty line names no picture:
-    // it is left out and recorded in LeftOutLines(). No puzzle is dealt yet.
-    std::optional<DataProblem> Load(const QStringList &lines);
+    // lines count; each is a name as written (nothing trimmed). An empty line names no picture,
+    // a name too long for a file names none either, and one whose picture readable finds
+    // unusable cannot be played: each is left out and recorded in LeftOutLines(), before the
+    // draw. No puzzle is dealt yet.
+    std::optional<DataProblem> Load(const QStringList &lines, const PictureCheck &readable = {});
 
     // Numbered 1 to PictureCount() in file order; PictureNames()[n - 1] is picture n.
     const QStringList &PictureNames() const { return m_names; }
@@ -95,8 +98,9 @@ public:
     // no longer in the tray and a place that is not the piece's own change nothing.
     Drop DropPiece(int i, int k);
 
-    // The picture list's problems and every named picture, for the kit checker.
-    static KitNeeds CheckKit();
+    // The picture list's problems, with each line whose picture readable refuses, and every
+    // picture of the other lines, for the kit checker.
+    static KitNeeds CheckKit(const PictureCheck &readable);
 
 private:
     std::optional<DataProblem> take(const Records<QString> &records);

@@ -81,7 +81,12 @@ PuzzleWindow::PuzzleWindow(RandomSource &random, QWidget *parent)
 std::optional<DataProblem> PuzzleWindow::load()
 {
     clearControls();
-    if (auto problem = m_game.LoadPictureNames())
+    // Lines whose picture could not be shown are left out before the draw, from the pictures'
+    // headers alone.
+    const auto readable = [](const QString &file) {
+        return CheckPicture(file, PuzzleGame::DesignPictureSize);
+    };
+    if (auto problem = m_game.LoadPictureNames(readable))
         return problem;
     m_game.ChoosePicture();
     const PictureImage picture =

@@ -27,9 +27,9 @@ ParsedLine<QuizQuestion> parseQuestionLine(const QString &line)
                             .arg(questionRules().lineFormat)};
     const QString right = fields.at(4).trimmed();
     if (right != QLatin1String("1") && right != QLatin1String("2") && right != QLatin1String("3"))
-        return LeaveOut{QStringLiteral("η σωστή απάντηση «%1» δεν είναι 1, 2 ή 3, οπότε η "
+        return LeaveOut{QStringLiteral("η σωστή απάντηση %1 δεν είναι 1, 2 ή 3, οπότε η "
                                        "ερώτηση δεν θα απαντιόταν ποτέ σωστά και παραλείπεται.")
-                            .arg(fields.at(4))};
+                            .arg(Quoted(fields.at(4)))};
     return QuizQuestion{fields.at(0), fields.at(1), fields.at(2), fields.at(3), right.toInt()};
 }
 

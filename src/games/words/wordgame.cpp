@@ -28,8 +28,8 @@ ParsedLine<QString> parseWordLine(const QString &line)
         return LeaveOut{notLetters};
     const QString word = GameLetters(line);
     if (word.size() > WordGame::MaxLength)
-        return LeaveOut{QStringLiteral("η λέξη «%1» έχει %2 γράμματα· στο ταμπλό χωράνε ως %3.")
-                            .arg(line)
+        return LeaveOut{QStringLiteral("η λέξη %1 έχει %2 γράμματα· στο ταμπλό χωράνε ως %3.")
+                            .arg(Quoted(line))
                             .arg(word.size())
                             .arg(WordGame::MaxLength)};
     return word;
@@ -224,10 +224,10 @@ KitNeeds WordGame::CheckKit()
         if (unplaced[k] > 0)
             needs.warnings.append(
                 DataProblem{FileName(), records.lineNumbers[k],
-                            QStringLiteral("η λέξη «%1» δεν χώρεσε στο ταμπλό σε %2 από "
+                            QStringLiteral("η λέξη %1 δεν χώρεσε στο ταμπλό σε %2 από "
                                            "τα %3 παιχνίδια που δοκιμάστηκαν· βάλτε τις μεγάλες "
                                            "λέξεις πρώτες στο αρχείο.")
-                                .arg(records.entries[k])
+                                .arg(Quoted(records.entries[k]))
                                 .arg(unplaced[k])
                                 .arg(Boards)});
     return needs;

@@ -71,6 +71,14 @@ private slots:
                            pairLine({{10, 308}}, 1, 3), pairLine({{10, 309}}, 1, 3),
                            pairLine({{300, -5}}, 1, 3), pairLine({{10, -10}}, 1, 3)}
             << QList<int>{1, 3, 5};
+        QTest::newRow("a pair with either picture unusable is left out before the draw")
+            << QStringList{QString(good).replace(QStringLiteral("σωστό"), QStringLiteral("χαμένο")),
+                           QString(good).replace(QStringLiteral("λάθος"), QStringLiteral("χαμένο")),
+                           good}
+            << QList<int>{3};
+        QTest::newRow("a picture name longer than a file name can be")
+            << QStringList{QString(good).replace(QStringLiteral("λάθος"), QString(300, u'λ')), good}
+            << QList<int>{2};
         QStringList twelve(12, good);
         twelve[4].clear();
         QTest::newRow("only the first ten lines; a bad one is not replaced by the eleventh")
@@ -80,7 +88,13 @@ private slots:
     {
         QFETCH(QStringList, lines);
         QFETCH(QList<int>, kept);
-        const Records<DiffRecord> records = ParseDiffRecords(lines);
+        // The window cannot show the picture "χαμένο.bmp".
+        const Records<DiffRecord> records = ParseDiffRecords(lines, [](const QString &file) {
+            return file.contains(QStringLiteral("χαμένο"))
+                       ? std::optional<DataProblem>(
+                             {file, 0, QStringLiteral("η εικόνα δεν βρέθηκε.")})
+                       : std::nullopt;
+        });
         QCOMPARE(records.lineNumbers, kept);
         // Every other line of the first ten is told as left out.
         QCOMPARE(records.leftOut.size(), qMin(lines.size(), 10) - kept.size());

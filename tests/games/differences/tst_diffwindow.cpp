@@ -72,11 +72,12 @@ private slots:
 
     void pressesInEitherPictureFindMarkAndWin()
     {
-        // r 0.5 of three lines: pair 3. The other pairs' pictures are never looked for.
+        // The first two pairs' pictures are missing: they are left out before the draw, so r 0
+        // draws the third pair, the one playable.
         writePairs(
-            "a.bmp|b.bmp|1|1|0|0|0|0|0|0|0|0|1|1\r\nc.bmp|d.bmp|1|1|0|0|0|0|0|0|0|0|1|1\r\n" +
+            "a.bmp|b.bmp|1|1|0|0|0|0|0|0|0|0|1|1\r\nr.bmp|d.bmp|1|1|0|0|0|0|0|0|0|0|1|1\r\n" +
             PairLine);
-        ScriptedRandom random({0.5f, 0.5f});
+        ScriptedRandom random({0.0f, 0.5f});
         ScriptedMessageBoxes boxes;
         DiffWindow w(random);
         QVERIFY(RunModal(w, [&] {
@@ -151,9 +152,9 @@ private slots:
         QTest::newRow("Count 0, where any press would win, is told with its line")
             << "r.bmp|l.bmp" + numbers + "0|1"
             << "Γραμμή 1: το πλήθος διαφορών είναι 0, ενώ πρέπει να είναι από 1 ως 5" << 0;
-        QTest::newRow("the left picture missing, a blank ending its name")
-            << "r.bmp|l.bmp " + numbers + "1|3"
-            << "«files\\l.bmp »" << 1;
+        QTest::newRow("the only pair's left picture missing: nothing to draw among")
+            << "r.bmp|gone.bmp" + numbers + "1|3"
+            << "«files/diff.txt»" << 0;
     }
     void badDataKeepsTheWindowClosed()
     {

@@ -48,28 +48,42 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<float>("r");
         QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("unreadable"); // pictures the window could not show
         const float belowOne = std::nextafter(1.0f, 0.0f);
-        QTest::newRow("one line, r = 0") << QStringList{"a.bmp"} << 0.0f << "a.bmp";
-        QTest::newRow("one line, r just below 1") << QStringList{"a.bmp"} << belowOne << "a.bmp";
+        QTest::newRow("one line, r = 0")
+            << QStringList{"a.bmp"} << 0.0f << "a.bmp" << QStringList{};
+        QTest::newRow("one line, r just below 1")
+            << QStringList{"a.bmp"} << belowOne << "a.bmp" << QStringList{};
         QTest::newRow("tie 312.5 rounds to 312: picture 3 of ten")
-            << names(10) << 0.03125f << "p3.bmp";
+            << names(10) << 0.03125f << "p3.bmp" << QStringList{};
         QTest::newRow("r just below 1 gives v = 10000: 10000 mod 3 is 1, picture 2")
-            << names(3) << belowOne << "p2.bmp";
+            << names(3) << belowOne << "p2.bmp" << QStringList{};
         QTest::newRow("twelve lines: only the first ten count (11 mod 10)")
-            << names(12) << 0.0011f << "p2.bmp";
+            << names(12) << 0.0011f << "p2.bmp" << QStringList{};
         QTest::newRow("an empty line names nothing and is not counted")
-            << QStringList{"a.bmp", "", "b.bmp"} << 0.0001f << "b.bmp";
+            << QStringList{"a.bmp", "", "b.bmp"} << 0.0001f << "b.bmp" << QStringList{};
         QTest::newRow("a name is taken whole, blanks and Greek included")
-            << QStringList{" φρούτα 2.bmp "} << 0.7f << " φρούτα 2.bmp ";
+            << QStringList{" φρούτα 2.bmp "} << 0.7f << " φρούτα 2.bmp " << QStringList{};
+        QTest::newRow("a name longer than a file name can be names nothing")
+            << QStringList{QString(1 << 20, QLatin1Char('a')), "b.bmp"} << 0.0f << "b.bmp"
+            << QStringList{};
+        QTest::newRow("a line whose picture cannot be shown is left out before the draw")
+            << QStringList{"a.bmp", "gone.bmp", "c.bmp"} << 0.0001f << "c.bmp"
+            << QStringList{"files\\gone.bmp"};
     }
     void choosePicture()
     {
         QFETCH(QStringList, lines);
         QFETCH(float, r);
         QFETCH(QString, chosen);
+        QFETCH(QStringList, unreadable);
         ScriptedRandom random({r});
         PuzzleGame game(random);
-        QVERIFY(!game.Load(lines).has_value());
+        const auto readable = [&](const QString &file) {
+            return unreadable.contains(file) ? std::optional<DataProblem>({file, 0, "x"})
+                                             : std::nullopt;
+        };
+        QVERIFY(!game.Load(lines, readable).has_value());
         game.ChoosePicture();
         QCOMPARE(random.draws(), 1);
         QCOMPARE(game.ChosenPictureFile(), QStringLiteral("files\\") + chosen);

@@ -7,6 +7,7 @@
 #include "ui/dropimage.h"
 #include "ui/htmlview.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -16,13 +17,19 @@ QRgb cellColour(int c)
     return qRgb(20 + 14 * c, 235 - 13 * c, 30 + 60 * (c % 4));
 }
 
-// A picture of the given size whose cell c of the 4 x 4 grid is one flat colour.
+// A picture of the given size whose largest centred square is cut into the 4 x 4 grid, cell c
+// one flat colour; grey around it.
 QImage cellPicture(QSize size)
 {
     QImage cells(PuzzleGame::Columns, PuzzleGame::Rows, QImage::Format_RGB32);
     for (int c = 0; c < PuzzleGame::Pieces; ++c)
         cells.setPixel(PuzzleGame::CellColumn(c), PuzzleGame::CellRow(c), cellColour(c));
-    return cells.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const int side = qMin(size.width(), size.height());
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QPainter(&picture).drawImage((size.width() - side) / 2, (size.height() - side) / 2,
+                                 cells.scaled(side, side));
+    return picture;
 }
 
 // The cell whose colour a picture shows in its middle; -1 for none.
@@ -90,9 +97,10 @@ class TestPuzzleWindow : public QObject
 
     TestKit m_kit;
 
+    // The first line's picture is missing: left out before the draw, it is never chosen.
     void writeKit(QSize size)
     {
-        QVERIFY(m_kit.writeBytes(PuzzleGame::FileName(), "cells.bmp\r\n"));
+        QVERIFY(m_kit.writeBytes(PuzzleGame::FileName(), "gone.bmp\r\ncells.bmp\r\n"));
         QVERIFY(cellPicture(size).save(m_kit.filePath(QStringLiteral("files/cells.bmp"))));
     }
 
@@ -222,8 +230,8 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::newRow("a picture of the board's size") << QSize(280, 280);
-        QTest::newRow("larger, not square") << QSize(1000, 600);
-        QTest::newRow("smaller, not divisible by 4") << QSize(150, 93);
+        QTest::newRow("a panorama gives its centred square") << QSize(1000, 600);
+        QTest::newRow("smaller, upright, not divisible by 4") << QSize(93, 150);
     }
     void sixteenthPlacementWinsAndCloses()
     {
@@ -267,8 +275,9 @@ private slots:
         QTest::newRow("no picture list") << QByteArray("-") << "files/puzzle.txt" << 0;
         QTest::newRow("a named pipe for the list") << QByteArray("fifo") << "files/puzzle.txt" << 0;
         QTest::newRow("only empty lines") << QByteArray("\r\n\r\n") << "files/puzzle.txt" << 0;
-        QTest::newRow("the chosen picture is missing") << QByteArray("none.bmp") << "files\\none.bmp" << 1;
-        QTest::newRow("the chosen picture is no picture") << QByteArray("puzzle.txt") << "files\\puzzle.txt" << 1;
+        QTest::newRow("the only picture is missing") << QByteArray("none.bmp") << "files/puzzle.txt" << 0;
+        QTest::newRow("the only picture is no picture") << QByteArray("puzzle.txt") << "files/puzzle.txt" << 0;
+        QTest::newRow("a 4 MB name, told in a line") << QByteArray(4 << 20, 'a') << "files/puzzle.txt" << 0;
         // clang-format on
     }
     void badDataKeepsTheWindowClosed()
@@ -289,6 +298,7 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].contains(QStringLiteral("«%1»").arg(named)),
                  qPrintable(boxes.texts[0]));
+        QVERIFY(boxes.texts[0].size() < 400); // a message box fits the screen
         QCOMPARE(random.draws(), draws);
     }
 };
