@@ -38,8 +38,10 @@ void print(FILE *to, const QString &text)
 QtMessageHandler g_qtMessages = nullptr;
 void quietPictureReaders(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    // Nor does Qt's notice, as root, that it makes a runtime folder of its own.
     const bool reader = qstrcmp(context.category, "qt.gui.imageio") == 0 ||
-                        text.startsWith(QLatin1String("libpng"));
+                        text.startsWith(QLatin1String("libpng")) ||
+                        text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"));
     if (reader && type != QtFatalMsg)
         return;
     if (g_qtMessages)

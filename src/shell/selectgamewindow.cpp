@@ -3,9 +3,9 @@
 #include "core/modules.h"
 #include "core/randomsource.h"
 #include "shell/pages.h"
+#include "ui/activation.h"
 #include "ui/classiclook.h"
 #include "ui/controldesign.h"
-#include "ui/activation.h"
 #include "ui/designwindow.h"
 #include "ui/enterpresses.h"
 

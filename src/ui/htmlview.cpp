@@ -1,9 +1,10 @@
 #include "ui/htmlview.h"
 
 #include "core/modules.h"
-#include "ui/kitonlypages.h"
+#include "ui/htmlengine.h"
 #include "ui/twips.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,6 +16,12 @@ bool &renderingEnabled()
 {
     static bool enabled = true;
     return enabled;
+}
+
+const HtmlEngine *&engineInUse()
+{
+    static const HtmlEngine *engine = nullptr;
+    return engine;
 }
 
 } // namespace
@@ -36,24 +43,30 @@ void HtmlView::setRenderingEnabled(bool enabled)
     renderingEnabled() = enabled;
 }
 
+void HtmlView::setEngine(const HtmlEngine *engine)
+{
+    engineInUse() = engine;
+}
+
 void HtmlView::createEngineView()
 {
-    m_view = new QWebEngineView(this);
-    auto *page = newKitOnlyPage(m_view);
-    m_view->setPage(page);
-    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    m_view = engineInUse()->create(this);
     layout()->addWidget(m_view);
-    connect(m_view, &QWebEngineView::loadStarted, this, [this] {
-        m_finished = false;
-        applyFocusPolicy();
-    });
-    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        m_finished = true;
-        applyFocusPolicy();
-        emit loadFinished(ok);
-    });
     applyFocusPolicy();
     m_view->show();
+}
+
+void HtmlView::engineLoadStarted()
+{
+    m_finished = false;
+    applyFocusPolicy();
+}
+
+void HtmlView::engineLoadFinished(bool ok)
+{
+    m_finished = true;
+    applyFocusPolicy();
+    emit loadFinished(ok);
 }
 
 void HtmlView::setTakesFocus(bool takes)
@@ -110,11 +123,11 @@ void HtmlView::Navigate(const QString &path)
     m_url = QUrl::fromLocalFile(m_target);
     ++m_navigations;
     m_finished = false;
-    if (!renderingEnabled())
+    if (!renderingEnabled() || !engineInUse())
         return;
     if (!m_view)
         createEngineView();
-    m_view->setUrl(m_url);
+    engineInUse()->load(m_view, m_url);
 }
 
 void HtmlView::Move(TwipsRect place)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QWebEngineView;
+struct HtmlEngine;
 
 // The embedded HTML view of every window (WebBrowser1). Navigate takes a plain file path,
 // AppFolder + a page name; the page loads by itself while the program goes on. A missing page
@@ -44,6 +45,14 @@ public:
 
     // Off in tests of window bindings: Navigate only records its target.
     static void setRenderingEnabled(bool enabled);
+    // The browser engine behind every view (prepareWebEngineProcess installs it). Without one
+    // a view stays blank, and a program that never shows a page (the teacher's workshop) does
+    // not even load the engine's libraries.
+    static void setEngine(const HtmlEngine *engine);
+
+    // The engine's view reports its loading here.
+    void engineLoadStarted();
+    void engineLoadFinished(bool ok);
 
 signals:
     // The engine finished loading the current target (true: with success).

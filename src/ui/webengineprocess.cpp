@@ -1,5 +1,8 @@
 #include "ui/webengineprocess.h"
 
+#include "ui/htmlengine.h"
+#include "ui/htmlview.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -51,4 +54,5 @@ void prepareWebEngineProcess()
     // A normal start prints nothing; real problems still reach standard error.
     if (!g_nextHandler)
         g_nextHandler = qInstallMessageHandler(quietMessages);
+    HtmlView::setEngine(&webEngine());
 }

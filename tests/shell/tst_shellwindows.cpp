@@ -461,7 +461,7 @@ private slots:
         QTest::newRow("Main") << 0;
         QTest::newRow("frmselectgame") << 1;
         for (const GameRow &game : GameTable())
-            QTest::newRow(qPrintable(game.caption)) << game.button;
+            QTest::newRow(qPrintable(game.caption())) << game.button;
     }
     void everyWindowReadsTheSameOnADarkDesktop()
     {
