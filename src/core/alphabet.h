@@ -18,3 +18,9 @@ int AlphabetIndex(QChar letter);
 // K Κ, L Λ, M Μ, N Ν, J Ξ, O Ο, P Π, R Ρ, S Σ, T Τ, Y Υ, F Φ, X Χ, C Ψ, V Ω), so a child can
 // type at any school computer.
 int AlphabetIndexForKey(QChar typed);
+
+// A word typed the natural way ("Μήλο", "καφές") in the game's letters ("ΜΗΛΟ", "ΚΑΦΕΣ"):
+// upper case, tonos and dialytika removed, the final sigma as Σ. Anything else (Latin letters,
+// digits, spaces) is only upper-cased, for the game's parser to refuse with its reason.
+class QString;
+QString FoldToGameLetters(const QString &typed);
