@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 
 // The 24 capital letters of the Greek alphabet, Α to Ω in alphabetical order (U+0391 to U+03A9
 // without the unused U+03A2): the hangman's alphabet block and the word search's filler letters.
@@ -22,5 +23,5 @@ int AlphabetIndexForKey(QChar typed);
 // A word typed the natural way ("Μήλο", "καφές") in the game's letters ("ΜΗΛΟ", "ΚΑΦΕΣ"):
 // upper case, tonos and dialytika removed, the final sigma as Σ. Anything else (Latin letters,
 // digits, spaces) is only upper-cased, for the game's parser to refuse with its reason.
-class QString;
+
 QString FoldToGameLetters(const QString &typed);
