@@ -42,3 +42,22 @@ int AlphabetIndexForKey(QChar typed)
     const QString base = QString(typed).normalized(QString::NormalizationForm_D);
     return base.isEmpty() ? -1 : AlphabetIndex(base.front().toUpper());
 }
+
+QString FoldToGameLetters(const QString &typed)
+{
+    // Upper case first ("ς" becomes "Σ", "ΐ" "Ϊ́"), then the accents come apart from their
+    // letters and those on Greek letters are dropped.
+    const QString parts = typed.toUpper().normalized(QString::NormalizationForm_D);
+    QString folded;
+    folded.reserve(parts.size());
+    bool afterGreek = false;
+    for (const QChar c : parts) {
+        const bool mark = c.unicode() >= 0x0300 && c.unicode() <= 0x036F;
+        if (mark && afterGreek)
+            continue;
+        if (!mark)
+            afterGreek = c.script() == QChar::Script_Greek;
+        folded.append(c);
+    }
+    return folded.normalized(QString::NormalizationForm_C);
+}

@@ -23,5 +23,4 @@ int AlphabetIndexForKey(QChar typed);
 // A word typed the natural way ("Μήλο", "καφές") in the game's letters ("ΜΗΛΟ", "ΚΑΦΕΣ"):
 // upper case, tonos and dialytika removed, the final sigma as Σ. Anything else (Latin letters,
 // digits, spaces) is only upper-cased, for the game's parser to refuse with its reason.
-
 QString FoldToGameLetters(const QString &typed);

@@ -46,13 +46,18 @@ QStringList DecodeTextLines(const QByteArray &bytes, int maxLines)
 
 FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind)
 {
+    return ReadFileAt(AppPath(relativeName), relativeName, maxBytes, kind);
+}
+
+FileBytes ReadFileAt(const QString &path, const QString &relativeName, qint64 maxBytes,
+                     KitFileKind kind)
+{
     FileBytes result;
     const bool picture = kind == KitFileKind::Picture;
     const auto refuse = [&](const QString &what) {
         result.problem = DataProblem{relativeName, 0, what};
         return result;
     };
-    const QString path = AppPath(relativeName);
     // Everything is decided from the file's type and size before it is opened: opening a named
     // pipe or a device would wait for a writer for ever, and a huge file would be read whole.
     const QFileInfo info(path); // follows links; a dangling link does not exist

@@ -38,10 +38,10 @@ struct RowVerdict
 // (an untouched line stays untouched, so that undoing an edit gives back the very bytes).
 struct GameFileRow
 {
-    QString line;                // the line as the game reads it
-    QStringList fields;          // one per field of the game's LineShape (see fields())
-    std::optional<RawLine> raw;  // the bytes as read, while the line is untouched
-    QString unwritten;           // writeLine's why when the fields make no line
+    QString line;               // the line as the game reads it
+    QStringList fields;         // one per field of the game's LineShape (see fields())
+    std::optional<RawLine> raw; // the bytes as read, while the line is untouched
+    QString unwritten;          // writeLine's why when the fields make no line
 };
 
 class GameFile
@@ -156,6 +156,8 @@ private:
     };
 
     void refreshVerdicts();
+    // The bytes in encoding, and each line's bytes and end when lines is given.
+    QByteArray written(TextEncoding encoding, QList<RawLine> *lines) const;
     Row makeRow(GameFileRow value) const;
 
     const CatalogueRow *m_game = nullptr;

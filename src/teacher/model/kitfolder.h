@@ -34,6 +34,6 @@ struct KitCopy
 // temporary folder beside to and renamed to to only when complete, so to never holds half a
 // kit. The copies' owner may write them, whatever the originals' permissions were. progress,
 // when given, is called with each file copied (relative to from) and may return false to
-// cancel, which removes the temporary folder and gives why "Η αντιγραφή ακυρώθηκε.".
+// cancel, which removes the temporary folder and gives why "… η αντιγραφή ακυρώθηκε.".
 KitCopy CopyKit(const QString &from, const QString &to,
                 const std::function<bool(const QString &file)> &progress = {});
