@@ -12,7 +12,7 @@ const QByteArray Bom("\xEF\xBB\xBF");
 bool isUtf8(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    (void)utf8.decode(bytes);
+    const QString text = utf8.decode(bytes); // decodes only when made a QString
     return !utf8.hasError();
 }
 
