@@ -86,6 +86,10 @@ private slots:
         for (int r = 0; r < file.rowCount(); ++r)
             lines.append(file.line(r));
         QCOMPARE(lines, DecodeTextLines(bytes));
+        const Records<QStringList> read = CatalogueGame(window)->readLines(lines);
+        QCOMPARE(file.playableCount(), read.entries.size());
+        for (int number : read.lineNumbers)
+            QCOMPARE(file.verdict(number - 1).kind, Kind::Entry);
     }
 
     // A word typed the natural way is stored the game's way; a letter the game cannot play
@@ -150,6 +154,17 @@ private slots:
         QCOMPARE(file.verdict(0).kind, Kind::LeftOut);
         QCOMPARE(file.verdict(10).kind, Kind::NotRead);
         QCOMPARE(file.playableCount(), 9);
+
+        // The hangman takes 1000 words and stops reading: any later line is beyond the limit.
+        write(hangmanPath(), greek1253(QStringLiteral("Α=β\r\n").repeated(1001) + "# c\r\nλάθος"));
+        file = GameFile::open(m_kit.path(), game("kremala"));
+        QCOMPARE(file.playableCount(), 1000);
+        QCOMPARE(file.verdict(1000).kind, Kind::BeyondLimit);
+        QCOMPARE(file.verdict(1001).kind, Kind::Comment);
+        QCOMPARE(file.verdict(1002).kind, Kind::BeyondLimit);
+        file.removeRow(0);
+        QCOMPARE(file.verdict(999).kind, Kind::Entry);
+        QCOMPARE(file.verdict(1001).kind, Kind::LeftOut);
     }
 
     // Undoing an edit gives the untouched line back byte for byte; new rows take the file's
