@@ -227,14 +227,20 @@ private slots:
     void refusedSave_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("path became a folder") << "folder";
-        QTest::newRow("folder is now a file") << "parent file";
-        QTest::newRow("read-only folder") << "read-only";
-        QTest::newRow("row that makes no line") << "unwritten";
+        QTest::addColumn<QString>("because");
+        QTest::newRow("path became a folder") << "folder"
+                                              << "υπάρχει τώρα ένας φάκελος";
+        QTest::newRow("folder is now a file") << "parent file"
+                                              << "δεν είναι φάκελος";
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "δεν επιτρέπεται η εγγραφή";
+        QTest::newRow("row that makes no line") << "unwritten"
+                                                << "η γραμμή 1 δεν";
     }
     void refusedSave()
     {
         QFETCH(QString, damage);
+        QFETCH(QString, because);
         if (damage == "read-only" && geteuid() == 0)
             QSKIP("root writes into read-only folders");
         QTemporaryDir kit;
@@ -258,7 +264,7 @@ private slots:
         const GameFile::SaveResult result = file.save({.overwriteChanged = true});
         chmod(qPrintable(kit.filePath("files")), 0755);
         QCOMPARE(result.status, GameFile::SaveStatus::Failed);
-        QVERIFY2(result.why.contains(QStringLiteral("δεν αποθηκεύτηκε")), qPrintable(result.why));
+        QVERIFY2(result.why.contains(because), qPrintable(result.why));
         QCOMPARE(readAll(path), left);
         QVERIFY(file.isModified());
         QVERIFY(file.line(0) != "A=b");
