@@ -78,7 +78,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QVERIFY(bytes != "<none>");
         write(m_kit.filePath(CatalogueGame(window)->file), bytes);
-        const GameFile file = GameFile::open(m_kit.path(), *CatalogueGame(window));
+        GameFile file = GameFile::open(m_kit.path(), *CatalogueGame(window));
         QVERIFY(!file.isReadOnly());
         QCOMPARE(file.toBytes(), bytes);
         QVERIFY(!file.isModified());
@@ -90,6 +90,8 @@ private slots:
         QCOMPARE(file.playableCount(), read.entries.size());
         for (int number : read.lineNumbers)
             QCOMPARE(file.verdict(number - 1).kind, Kind::Entry);
+        QCOMPARE(file.save().status, GameFile::SaveStatus::Saved);
+        QCOMPARE(readAll(m_kit.filePath(CatalogueGame(window)->file)), bytes);
     }
 
     // A word typed the natural way is stored the game's way; a letter the game cannot play
