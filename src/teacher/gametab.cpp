@@ -109,6 +109,14 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
     connect(m_undo, &QUndoStack::cleanChanged, this, &GameTab::changed);
 }
 
+GameTab::~GameTab()
+{
+    // Nothing is told of the tab's end (its undo stack's last signals), and the view and an
+    // editor still open go first, while the table and the file they show live.
+    blockSignals(true);
+    delete m_view;
+}
+
 QString GameTab::statusText() const
 {
     QString text = m_file.summary();

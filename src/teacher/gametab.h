@@ -21,6 +21,7 @@ public:
     // and cannot be edited. A file the workshop cannot edit is read-only too, with its reason.
     GameTab(const QString &kitDir, const CatalogueRow &game, const QString &readOnlyWhy,
             QWidget *parent = nullptr);
+    ~GameTab() override;
 
     const CatalogueRow &game() const { return *m_file.game(); }
     const GameFile &file() const { return m_file; }
