@@ -38,9 +38,11 @@ const char *const Help =
 class PaintTrace : public QObject
 {
 public:
-    explicit PaintTrace(QWidget *window) : QObject(window)
+    // clock: started as main began.
+    PaintTrace(QWidget *window, QElapsedTimer clock) : QObject(window), m_clock(clock)
     {
-        m_clock.start();
+        std::fprintf(stderr, "diatrofi-teacher: window-made %lld ms\n",
+                     static_cast<long long>(m_clock.elapsed()));
         qApp->installEventFilter(this);
     }
 
@@ -72,6 +74,8 @@ bool isKit(const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     // Before any window: --help works without a screen.
     for (int i = 1; i < argc; ++i)
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -101,7 +105,7 @@ int main(int argc, char *argv[])
 
     TeacherWindow window(folder);
     if (qEnvironmentVariableIsSet("DIATROFI_TRACE_STARTUP"))
-        new PaintTrace(&window);
+        new PaintTrace(&window, sinceMain);
     window.show();
     if (!window.readOnlyReason().isEmpty())
         QTimer::singleShot(0, &window, [&window] { window.offerCopy(); });

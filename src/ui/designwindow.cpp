@@ -38,12 +38,6 @@ void DesignWindow::showStartPage(const QString &page)
     startPageShown();
 }
 
-void ReturnActivation(QWidget *below)
-{
-    if (below && below->window()->isVisible())
-        below->window()->activateWindow();
-}
-
 bool DesignWindow::showModal()
 {
     m_activatedThisOpening = false;

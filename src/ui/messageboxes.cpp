@@ -6,6 +6,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+// Here rather than beside the game windows, so that a program of message boxes without game
+// windows (the teacher's workshop) does not link the HTML view and its browser engine.
+void ReturnActivation(QWidget *below)
+{
+    if (below && below->window()->isVisible())
+        below->window()->activateWindow();
+}
+
 namespace MessageBoxes {
 
 namespace {
