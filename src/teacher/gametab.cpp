@@ -99,13 +99,30 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
         m_view->setColumnWidth(column, columnWidth(shape.fields[column].kind, shape.fields.size()));
     m_view->horizontalHeader()->setStretchLastSection(true);
 
+    // The whole verdict of the current row, which the column may cut short.
+    m_rowVerdict = new QLabel(this);
+    m_rowVerdict->setObjectName(QStringLiteral("rowVerdict"));
+    m_rowVerdict->setWordWrap(true);
+    m_rowVerdict->setTextFormat(Qt::PlainText);
+    m_rowVerdict->setMinimumHeight(2 * m_rowVerdict->fontMetrics().lineSpacing() + 4);
+    m_rowVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_banner);
     layout->addWidget(m_toolBar);
-    layout->addWidget(m_view);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_rowVerdict);
 
     connect(m_table, &RowsTable::fileChanged, this, &GameTab::changed);
+    connect(m_table, &RowsTable::fileChanged, this, [this] {
+        updateSpans();
+        updateRowVerdict();
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &GameTab::updateRowVerdict);
+    updateSpans();
+    updateRowVerdict();
     connect(m_undo, &QUndoStack::cleanChanged, this, &GameTab::changed);
 }
 
@@ -181,6 +198,30 @@ void GameTab::closeEditor()
         emit m_view->itemDelegate()->commitData(editor);
         emit m_view->itemDelegate()->closeEditor(editor);
     }
+}
+
+void GameTab::updateRowVerdict()
+{
+    const int row = currentRow();
+    m_rowVerdict->setText(
+        row < 0 ? QString()
+                : QStringLiteral("Γραμμή %1: %2").arg(row + 1).arg(m_table->verdictText(row)));
+}
+
+void GameTab::updateSpans()
+{
+    QList<int> rows;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        if (m_table->isWholeLine(row))
+            rows.append(row);
+    if (rows == m_spannedRows)
+        return;
+    m_spannedRows = rows;
+    m_view->clearSpans();
+    const int columns = m_table->verdictColumn();
+    if (columns > 1)
+        for (int row : rows)
+            m_view->setSpan(row, 0, 1, columns);
 }
 
 int GameTab::currentRow() const

@@ -58,6 +58,8 @@ signals:
     void changed();
 
 private:
+    void updateRowVerdict();
+    void updateSpans();
     int currentRow() const;
 
     GameFile m_file;
@@ -68,4 +70,6 @@ private:
     QLabel *m_banner;
     QToolBar *m_toolBar;
     QTableView *m_view;
+    QLabel *m_rowVerdict;
+    QList<int> m_spannedRows; // comments, shown across the fields' columns
 };

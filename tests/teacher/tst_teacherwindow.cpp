@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -63,6 +64,8 @@ private slots:
     void typedWordShowsAsStoredWithItsVerdict_data();
     void typedWordShowsAsStoredWithItsVerdict();
     void hangmanTabTypedUndoneSavedAndReopened();
+    void checkedProblemOpensItsTabAndRow_data();
+    void checkedProblemOpensItsTabAndRow();
 };
 
 void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
@@ -173,6 +176,50 @@ void TestTeacherWindow::hangmanTabTypedUndoneSavedAndReopened()
     QCOMPARE(cell(tab, 0, 0), QStringLiteral("# Φρούτα"));
     QCOMPARE(cell(tab, 2, 0), QStringLiteral("ΜΗΛΟ"));
     QCOMPARE(verdict(tab, 2), QStringLiteral("✔ Παίζεται"));
+}
+
+void TestTeacherWindow::checkedProblemOpensItsTabAndRow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::newRow("quiz answer out of range on line 3")
+        << "files/gnosis.txt"
+        << "Α;|α|β|γ|1\r\nΒ;|α|β|γ|2\r\nΓ;|α|β|γ|4\r\n"
+        << 3;
+    QTest::newRow("word search word with a digit on line 2") << "files/lexis.txt"
+                                                             << "ΜΗΛΟ\r\nΚΑΦ3\r\nΣΥΚΟ\r\n"
+                                                             << 2;
+}
+
+// A double click on a problem of the kit's check shows the file's tab at the problem's line.
+void TestTeacherWindow::checkedProblemOpensItsTabAndRow()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    TestKit kit;
+    QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
+    QVERIFY(kit.writeGreek(file, text));
+    TeacherWindow window(kit.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    trigger(&window, QStringLiteral("checkKit"));
+    auto *problems = window.findChild<QTreeWidget *>(QStringLiteral("kitProblems"));
+    QVERIFY(problems && problems->isVisible());
+    QTreeWidgetItem *problem = nullptr;
+    for (int i = 0; i < problems->topLevelItemCount() && !problem; ++i)
+        if (problems->topLevelItem(i)->text(0) == file &&
+            problems->topLevelItem(i)->text(1) == QString::number(line))
+            problem = problems->topLevelItem(i);
+    QVERIFY2(problem, qPrintable(file));
+    problems->scrollToItem(problem);
+    QTest::qWait(50); // the list laid out in its dock
+    const QRect place = problems->visualItemRect(problem);
+    QTest::mouseClick(problems->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(problems->viewport(), Qt::LeftButton, {}, place.center());
+    QCOMPARE(window.currentTab(), window.tabForFile(file));
+    QCOMPARE(window.currentTab()->view()->currentIndex().row(), line - 1);
 }
 
 QTEST_MAIN(TestTeacherWindow)

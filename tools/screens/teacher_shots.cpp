@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    ScriptedMessageBoxes boxes; // "no" to saving first: the check reads the files as they are
+    ScriptedMessageBoxes boxes({true}); // "yes" to saving before the check: the row is listed
     TeacherWindow window(copy.folder);
     window.resize(1200, 720);
     window.show();
@@ -80,7 +80,8 @@ int main(int argc, char *argv[])
     table->setData(table->index(2, 0), QStringLiteral("Μήλo"), Qt::EditRole);
     table->setData(table->index(2, 1), QStringLiteral("Κόκκινο ή πράσινο φρούτο"), Qt::EditRole);
     hangman->closeEditor();
-    hangman->showRow(2);
+    hangman->view()->setCurrentIndex(table->index(2, 1)); // its own colour shows, not the selection
+    hangman->view()->clearSelection();
     save(&window, QStringLiteral("problem"));
 
     window.checkKit();
