@@ -325,11 +325,10 @@ void TeacherWindow::offerCopy()
 {
     if (m_readOnlyWhy.isEmpty())
         return;
-    if (!MessageBoxes::YesNo(
-            this, QStringLiteral("Τα αρχεία του φακέλου «%1» δεν μπορούν να αλλάξουν: %2\n\nΝα "
-                                 "φτιαχτεί ένα αντίγραφο όλου του προγράμματος σε φάκελο που "
-                                 "μπορείτε να αλλάζετε, και να ανοίξει εκείνο;")
-                      .arg(native(m_kitDir), m_readOnlyWhy)))
+    if (!MessageBoxes::YesNo(this, m_readOnlyWhy +
+                                       QStringLiteral("\n\nΝα φτιαχτεί ένα αντίγραφο όλου του "
+                                                      "προγράμματος σε φάκελο που μπορείτε να "
+                                                      "αλλάζετε, και να ανοίξει εκείνο;")))
         return;
     const QString folder = chooseCopyFolder(DefaultKitCopyFolder());
     if (folder.isEmpty())

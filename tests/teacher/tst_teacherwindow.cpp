@@ -3,17 +3,20 @@
 
 #include "scriptedmessageboxes.h"
 #include "teacher/gametab.h"
+#include "teacher/model/kitfolder.h"
 #include "teacher/rowstable.h"
 #include "teacher/teacherwindow.h"
 #include "testkit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -66,6 +69,7 @@ private slots:
     void hangmanTabTypedUndoneSavedAndReopened();
     void checkedProblemOpensItsTabAndRow_data();
     void checkedProblemOpensItsTabAndRow();
+    void unwritableKitOffersACopyAndOpensIt();
 };
 
 void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
@@ -220,6 +224,43 @@ void TestTeacherWindow::checkedProblemOpensItsTabAndRow()
     QTest::mouseDClick(problems->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(window.currentTab(), window.tabForFile(file));
     QCOMPARE(window.currentTab()->view()->currentIndex().row(), line - 1);
+}
+
+// A kit the workshop cannot write (a data file no one may open for writing, not even root)
+// is shown read-only; the copy offered goes where the teacher says and is opened.
+void TestTeacherWindow::unwritableKitOffersACopyAndOpensIt()
+{
+    const QString locked = QStringLiteral("/sys/kernel/notes");
+    if (!QFileInfo(locked).isFile() || QFile(locked).open(QIODevice::WriteOnly | QIODevice::Append))
+        QSKIP("no file here that refuses writing");
+    TestKit kit;
+    QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
+    QVERIFY(QFile::link(locked, kit.filePath(QStringLiteral("files/puzzle.txt"))));
+    ScriptedMessageBoxes boxes({true});
+    TeacherWindow window(kit.path());
+    const QString why = window.readOnlyReason();
+    QVERIFY(!why.isEmpty());
+    GameTab *hangman = window.tabForFile(QStringLiteral("files/limata.txt"));
+    QVERIFY(!hangman->isEditable());
+    QVERIFY(!(hangman->table()->flags(hangman->table()->index(1, 0)) & Qt::ItemIsEditable));
+
+    QTemporaryDir place;
+    const QString target = place.filePath(QStringLiteral("Διατροφή"));
+    QString proposed;
+    window.setCopyFolderChooser([&](const QString &folder) {
+        proposed = folder;
+        return target;
+    });
+    window.offerCopy();
+    QCOMPARE(boxes.kinds.value(0), MessageBoxes::Kind::YesNo);
+    QVERIFY(boxes.texts.value(0).startsWith(why));
+    QVERIFY2(boxes.texts.value(1).contains(target), qPrintable(boxes.texts.value(1)));
+    QCOMPARE(proposed, DefaultKitCopyFolder());
+    QCOMPARE(window.kitDir(), target);
+    QFile copied(target + QStringLiteral("/files/limata.txt"));
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), QStringEncoder("windows-1253").encode(Limata));
+    QCOMPARE(window.tabForFile(QStringLiteral("files/limata.txt"))->table()->rowCount(), 2);
 }
 
 QTEST_MAIN(TestTeacherWindow)
