@@ -70,6 +70,8 @@ private slots:
     void checkedProblemOpensItsTabAndRow_data();
     void checkedProblemOpensItsTabAndRow();
     void unwritableKitOffersACopyAndOpensIt();
+    void saveAsksBeforeTheFileChanges_data();
+    void saveAsksBeforeTheFileChanges();
 };
 
 void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
@@ -261,6 +263,54 @@ void TestTeacherWindow::unwritableKitOffersACopyAndOpensIt()
     QVERIFY(copied.open(QIODevice::ReadOnly));
     QCOMPARE(copied.readAll(), QStringEncoder("windows-1253").encode(Limata));
     QCOMPARE(window.tabForFile(QStringLiteral("files/limata.txt"))->table()->rowCount(), 2);
+}
+
+void TestTeacherWindow::saveAsksBeforeTheFileChanges_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("changedOnDisk");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QByteArray>("onDisk"); // after the save; empty: the file as it was
+    const QByteArray other = "ΑΛΛΟ=από άλλο πρόγραμμα\r\n";
+    QTest::newRow("a letter Windows-1253 lacks, UTF-8 refused")
+        << QStringLiteral("Café") << false << false << QByteArray();
+    QTest::newRow("a letter Windows-1253 lacks, UTF-8 accepted")
+        << QStringLiteral("Café") << false << true << QByteArray("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Café\r\n");
+    QTest::newRow("changed by another program, kept")
+        << QStringLiteral("Γλυκό") << true << false << other;
+    QTest::newRow("changed by another program, replaced")
+        << QStringLiteral("Γλυκό") << true << true
+        << QByteArray(QStringEncoder("windows-1253")
+                          .encode(QStringLiteral("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Γλυκό\r\n")));
+}
+
+// A save that would change the file's encoding or replace another program's changes asks
+// first; a No leaves the file on disk as it was and the edit in the tab.
+void TestTeacherWindow::saveAsksBeforeTheFileChanges()
+{
+    QFETCH(QString, hint);
+    QFETCH(bool, changedOnDisk);
+    QFETCH(bool, yes);
+    QFETCH(QByteArray, onDisk);
+    TestKit kit;
+    QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
+    ScriptedMessageBoxes boxes({yes});
+    TeacherWindow window(kit.path());
+    GameTab *tab = window.tabForFile(QStringLiteral("files/limata.txt"));
+    QVERIFY(tab->table()->setData(tab->table()->index(1, 1), hint, Qt::EditRole));
+    if (changedOnDisk)
+        QVERIFY(kit.writeBytes(QStringLiteral("files/limata.txt"),
+                               QByteArray("ΑΛΛΟ=από άλλο πρόγραμμα\r\n")));
+    const QByteArray before = [&] {
+        QFile file(kit.filePath(QStringLiteral("files/limata.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QCOMPARE(window.saveAll(), yes);
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(tab->isModified(), !yes);
+    QFile file(kit.filePath(QStringLiteral("files/limata.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), onDisk.isEmpty() ? before : onDisk);
 }
 
 QTEST_MAIN(TestTeacherWindow)
