@@ -89,7 +89,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Διατροφή: εργαστήρι εκπαιδευτικού"));
     QApplication::setDesktopFileName(QStringLiteral("org.diatrofi.Teacher"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("diatrofi-teacher")));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("diatrofi-teacher"), QIcon(QStringLiteral(":/diatrofi-teacher-64.png"))));
 
     const QString folder = argc == 2 ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath()
                                      : QCoreApplication::applicationDirPath();
