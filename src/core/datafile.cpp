@@ -49,13 +49,21 @@ QStringList DecodeTextLines(const QByteArray &bytes, int maxLines)
 
 FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind)
 {
+    // A picture named as on Windows (other letter case, trailing blanks or dots) is found.
+    const bool picture = kind == KitFileKind::Picture;
+    return ReadFileAt(AppPath(picture ? FindKitFile(relativeName) : relativeName), relativeName,
+                      maxBytes, kind);
+}
+
+FileBytes ReadFileAt(const QString &path, const QString &relativeName, qint64 maxBytes,
+                     KitFileKind kind)
+{
     FileBytes result;
     const bool picture = kind == KitFileKind::Picture;
     const auto refuse = [&](const QString &what) {
         result.problem = DataProblem{relativeName, 0, what};
         return result;
     };
-    const QString path = AppPath(picture ? FindKitFile(relativeName) : relativeName);
     // Everything is decided from the file's type and size before it is opened: opening a named
     // pipe or a device would wait for a writer for ever, and a huge file would be read whole.
     const QFileInfo info(path); // follows links; a dangling link does not exist

@@ -39,6 +39,9 @@ enum class KitFileKind { DataFile, Picture };
 // as FindKitFile finds it.
 FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind);
 
+// ReadKitFile for a file at any path: the same checks, messages naming name.
+FileBytes ReadFileAt(const QString &path, const QString &name, qint64 maxBytes, KitFileKind kind);
+
 // Whether bytes are text in UTF-16 (with or without a byte-order mark), which the program does
 // not read: a file saved so by an editor is named as such rather than read as nonsense.
 bool LooksLikeUtf16(const QByteArray &bytes);

@@ -53,4 +53,23 @@ bool YesNo(QWidget *parent, const QString &text)
     return box.clickedButton() == yes;
 }
 
+Choice SaveDiscardCancel(QWidget *parent, const QString &text)
+{
+    if (g_answerer)
+        return g_answerer->choose(text);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *save = box.addButton(QStringLiteral("Αποθήκευση"), QMessageBox::AcceptRole);
+    QPushButton *discard =
+        box.addButton(QStringLiteral("Χωρίς αποθήκευση"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Άκυρο"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    returnActivation(parent);
+    if (box.clickedButton() == save)
+        return Choice::Save;
+    return box.clickedButton() == discard ? Choice::Discard : Choice::Cancel;
+}
+
 } // namespace MessageBoxes

@@ -21,3 +21,12 @@ bool ScriptedMessageBoxes::answer(MessageBoxes::Kind kind, const QString &text)
         return true;
     return answers.isEmpty() ? false : answers.takeFirst();
 }
+
+MessageBoxes::Choice ScriptedMessageBoxes::choose(const QString &text)
+{
+    texts.append(text);
+    kinds.append(MessageBoxes::Kind::SaveDiscardCancel);
+    if (onAsk)
+        onAsk(MessageBoxes::Kind::SaveDiscardCancel, text);
+    return choices.isEmpty() ? MessageBoxes::Choice::Cancel : choices.takeFirst();
+}

@@ -1,0 +1,76 @@
+#include "teacher/fielddelegate.h"
+
+#include "core/lineformat.h"
+#include "teacher/rowstable.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+FieldDelegate::FieldDelegate(RowsTable *table, QObject *parent)
+    : QStyledItemDelegate(parent), m_table(table)
+{
+}
+
+QWidget *FieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    if (FieldKind(index.data(RowsTable::FieldKindRole).toInt()) == FieldKind::Answer) {
+        auto *choice = new QComboBox(parent);
+        choice->setObjectName(QStringLiteral("answerChoice"));
+        choice->setAccessibleName(QStringLiteral("Σωστή απάντηση"));
+        choice->addItem(QStringLiteral("Α"), QStringLiteral("1"));
+        choice->addItem(QStringLiteral("Β"), QStringLiteral("2"));
+        choice->addItem(QStringLiteral("Γ"), QStringLiteral("3"));
+        connect(choice, &QComboBox::activated, this,
+                [this, choice] { emit const_cast<FieldDelegate *>(this)->commitData(choice); });
+        return choice;
+    }
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        edit->setObjectName(QStringLiteral("fieldEditor"));
+        edit->setFrame(false);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, edit] { emit const_cast<FieldDelegate *>(this)->commitData(edit); });
+    }
+    return editor;
+}
+
+void FieldDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const QString stored = index.data(Qt::EditRole).toString();
+    if (auto *choice = qobject_cast<QComboBox *>(editor)) {
+        const int at = choice->findData(stored);
+        if (at >= 0)
+            choice->setCurrentIndex(at);
+        else
+            choice->setCurrentIndex(-1); // neither 1, 2 nor 3 in the file: no choice yet
+        return;
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        if (edit->text() == stored)
+            return;
+        // The fold keeps a word's length, so the cursor stays where the teacher types.
+        const int cursor = edit->cursorPosition();
+        edit->setText(stored);
+        edit->setCursorPosition(qMin(cursor, int(stored.size())));
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void FieldDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                 const QModelIndex &index) const
+{
+    if (auto *choice = qobject_cast<QComboBox *>(editor)) {
+        if (choice->currentIndex() >= 0)
+            model->setData(index, choice->currentData(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+void FieldDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    m_table->endTyping();
+    QStyledItemDelegate::destroyEditor(editor, index);
+}

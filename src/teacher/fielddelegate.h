@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class RowsTable;
+
+// The editors of the workshop's tables. Every keystroke goes to the table at once, so the row's
+// verdict follows the typing and a word shows as it is stored (upper case, no accents) while
+// it is typed; the right answer of a question is a choice of Α, Β and Γ.
+class FieldDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit FieldDelegate(RowsTable *table, QObject *parent = nullptr);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+
+private:
+    RowsTable *m_table;
+};

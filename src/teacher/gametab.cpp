@@ -1,0 +1,296 @@
+#include "teacher/gametab.h"
+
+#include "teacher/editcommands.h"
+#include "teacher/fielddelegate.h"
+#include "teacher/rowstable.h"
+#include "ui/messageboxes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+int columnWidth(FieldKind kind, qsizetype fields)
+{
+    switch (kind) {
+    case FieldKind::Text:
+        return fields > 2 ? 200 : 320;
+    case FieldKind::GameWord:
+    case FieldKind::Picture:
+        return 180;
+    case FieldKind::Answer:
+        return 70;
+    case FieldKind::Number:
+        return 90;
+    }
+    return 150;
+}
+
+QString fileName(const GameFile &file)
+{
+    return file.game()->file;
+}
+
+} // namespace
+
+GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString &readOnlyWhy,
+                 QWidget *parent)
+    : QWidget(parent), m_file(GameFile::open(kitDir, game)), m_undo(new QUndoStack(this))
+{
+    setObjectName(game.window);
+    m_readOnlyReason = m_file.isReadOnly() ? m_file.readOnlyReason() : readOnlyWhy;
+    m_editable = m_readOnlyReason.isEmpty();
+    m_table = new RowsTable(m_file, m_editable ? m_undo : nullptr, this);
+
+    m_banner = new QLabel(this);
+    m_banner->setObjectName(QStringLiteral("readOnlyReason"));
+    m_banner->setWordWrap(true);
+    m_banner->setTextFormat(Qt::PlainText);
+    m_banner->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fbe8b0; color: black; padding: 6px; border: 1px solid #d9b44a; }"));
+    m_banner->setText(
+        QStringLiteral("Το αρχείο %1 δεν αλλάζει εδώ: %2").arg(fileName(m_file), m_readOnlyReason));
+    m_banner->setVisible(!m_editable);
+
+    m_toolBar = new QToolBar(game.title, this);
+    m_toolBar->setObjectName(QStringLiteral("tabToolBar"));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto addRowAction = [this](const QString &name, const QString &text,
+                                     const QKeySequence &key, auto slot) {
+        QAction *action = m_toolBar->addAction(text, this, slot);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setEnabled(m_editable);
+        QWidget::addAction(action); // the shortcut works anywhere in the tab
+    };
+    addRowAction(QStringLiteral("addRow"), QStringLiteral("Νέα γραμμή"),
+                 QKeySequence(Qt::CTRL | Qt::Key_N), [this] { addRow(); });
+    addRowAction(QStringLiteral("removeRows"), QStringLiteral("Διαγραφή"),
+                 QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { removeSelectedRows(); });
+    addRowAction(QStringLiteral("moveUp"), QStringLiteral("Πάνω"),
+                 QKeySequence(Qt::ALT | Qt::Key_Up), [this] { moveCurrentRow(-1); });
+    addRowAction(QStringLiteral("moveDown"), QStringLiteral("Κάτω"),
+                 QKeySequence(Qt::ALT | Qt::Key_Down), [this] { moveCurrentRow(1); });
+    m_toolBar->addSeparator();
+
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("rows"));
+    m_view->setAccessibleName(QStringLiteral("Γραμμές του αρχείου %1").arg(fileName(m_file)));
+    m_view->setModel(m_table);
+    m_view->setItemDelegate(new FieldDelegate(m_table, m_view));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 10);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const LineShape &shape = game.shape;
+    for (int column = 0; column < shape.fields.size(); ++column)
+        m_view->setColumnWidth(column, columnWidth(shape.fields[column].kind, shape.fields.size()));
+    m_view->horizontalHeader()->setStretchLastSection(true);
+
+    // The whole verdict of the current row, which the column may cut short.
+    m_rowVerdict = new QLabel(this);
+    m_rowVerdict->setObjectName(QStringLiteral("rowVerdict"));
+    m_rowVerdict->setWordWrap(true);
+    m_rowVerdict->setTextFormat(Qt::PlainText);
+    m_rowVerdict->setMinimumHeight(2 * m_rowVerdict->fontMetrics().lineSpacing() + 4);
+    m_rowVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_banner);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_rowVerdict);
+
+    connect(m_table, &RowsTable::fileChanged, this, &GameTab::changed);
+    connect(m_table, &RowsTable::fileChanged, this, [this] {
+        updateSpans();
+        updateRowVerdict();
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &GameTab::updateRowVerdict);
+    updateSpans();
+    updateRowVerdict();
+    connect(m_undo, &QUndoStack::cleanChanged, this, &GameTab::changed);
+}
+
+GameTab::~GameTab()
+{
+    // Nothing is told of the tab's end (its undo stack's last signals), and the view and an
+    // editor still open go first, while the table and the file they show live.
+    blockSignals(true);
+    delete m_view;
+}
+
+QString GameTab::statusText() const
+{
+    QString text = m_file.summary();
+    if (!m_file.isReadOnly())
+        text += QStringLiteral("   Αρχείο %1 σε %2.")
+                    .arg(fileName(m_file), EncodingName(m_file.format().encoding));
+    return text;
+}
+
+bool GameTab::save()
+{
+    closeEditor();
+    if (!m_editable)
+        return true;
+    if (!m_file.isModified())
+        return true;
+    GameFile::SaveOptions options;
+    for (;;) {
+        const GameFile::SaveResult result = m_file.save(options);
+        switch (result.status) {
+        case GameFile::SaveStatus::Saved:
+            m_undo->setClean();
+            emit changed();
+            return true;
+        case GameFile::SaveStatus::NeedsUtf8:
+            if (options.toUtf8 ||
+                !MessageBoxes::YesNo(
+                    this,
+                    QStringLiteral("Οι χαρακτήρες «%1» δεν γράφονται στην ελληνική "
+                                   "κωδικοποίηση Windows-1253 του αρχείου %2.\n\n"
+                                   "Να γραφτεί το αρχείο σε UTF-8; Το πρόγραμμα το διαβάζει "
+                                   "το ίδιο καλά, ένας παλιός επεξεργαστής κειμένου ίσως όχι.")
+                        .arg(result.why, fileName(m_file))))
+                return false;
+            options.toUtf8 = true;
+            break;
+        case GameFile::SaveStatus::ChangedOnDisk:
+            if (options.overwriteChanged ||
+                !MessageBoxes::YesNo(
+                    this, QStringLiteral("Το αρχείο %1 άλλαξε στον δίσκο από άλλο πρόγραμμα αφού "
+                                         "ανοίχτηκε εδώ.\n\nΝα αντικατασταθεί με όσα βλέπετε "
+                                         "εδώ; Οι αλλαγές του άλλου προγράμματος θα χαθούν.")
+                              .arg(fileName(m_file))))
+                return false;
+            options.overwriteChanged = true;
+            break;
+        case GameFile::SaveStatus::Failed:
+            MessageBoxes::Ok(this, QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: %2\n\nΟι "
+                                                  "αλλαγές σας μένουν εδώ και το αρχείο στον "
+                                                  "δίσκο είναι όπως ήταν.")
+                                       .arg(fileName(m_file), result.why));
+            return false;
+        }
+    }
+}
+
+void GameTab::closeEditor()
+{
+    // Every keystroke is in the table already; closing the editor keeps it from holding a text
+    // that an undo or a save has since passed by.
+    if (QWidget *editor = m_view->indexWidget(m_view->currentIndex())) {
+        emit m_view->itemDelegate()->commitData(editor);
+        emit m_view->itemDelegate()->closeEditor(editor);
+    }
+}
+
+void GameTab::updateRowVerdict()
+{
+    const int row = currentRow();
+    m_rowVerdict->setText(
+        row < 0 ? QString()
+                : QStringLiteral("Γραμμή %1: %2").arg(row + 1).arg(m_table->verdictText(row)));
+}
+
+void GameTab::updateSpans()
+{
+    QList<int> rows;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        if (m_table->isWholeLine(row))
+            rows.append(row);
+    if (rows == m_spannedRows)
+        return;
+    m_spannedRows = rows;
+    m_view->clearSpans();
+    const int columns = m_table->verdictColumn();
+    if (columns > 1)
+        for (int row : rows)
+            m_view->setSpan(row, 0, 1, columns);
+}
+
+int GameTab::currentRow() const
+{
+    return m_view->currentIndex().isValid() ? m_view->currentIndex().row() : -1;
+}
+
+void GameTab::addRow()
+{
+    if (!m_editable)
+        return;
+    const int row = currentRow() < 0 ? m_table->rowCount() : currentRow() + 1;
+    m_undo->push(new InsertRowCommand(m_table, row));
+    showRow(row);
+    m_view->edit(m_table->index(row, 0));
+}
+
+void GameTab::addEntry(const QStringList &fields)
+{
+    if (!m_editable)
+        return;
+    const int row = m_table->rowCount();
+    m_undo->push(new InsertRowCommand(m_table, row, fields));
+    showRow(row);
+}
+
+void GameTab::removeSelectedRows()
+{
+    if (!m_editable)
+        return;
+    QList<int> rows;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes())
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    if (rows.isEmpty() && currentRow() >= 0)
+        rows.append(currentRow());
+    if (rows.isEmpty())
+        return;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    if (rows.size() == 1) {
+        m_undo->push(new RemoveRowCommand(m_table, rows.first()));
+    } else {
+        auto *macro = new QUndoCommand(QStringLiteral("διαγραφή %1 γραμμών").arg(rows.size()));
+        for (int row : rows) // from the last, so the others keep their numbers
+            new RemoveRowCommand(m_table, row, macro);
+        m_undo->push(macro);
+    }
+    if (m_table->rowCount() > 0)
+        showRow(qMin(rows.last(), m_table->rowCount() - 1));
+}
+
+void GameTab::moveCurrentRow(int by)
+{
+    const int from = currentRow();
+    const int to = from + by;
+    if (!m_editable || from < 0 || to < 0 || to >= m_table->rowCount())
+        return;
+    const int column = m_view->currentIndex().column();
+    m_undo->push(new MoveRowCommand(m_table, from, to));
+    m_view->setCurrentIndex(m_table->index(to, column));
+}
+
+void GameTab::showRow(int row)
+{
+    if (row < 0 || row >= m_table->rowCount())
+        return;
+    const QModelIndex index = m_table->index(row, 0);
+    m_view->setCurrentIndex(index);
+    m_view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+    m_view->scrollTo(index);
+}

@@ -1,0 +1,401 @@
+#include "teacher/model/gamefile.h"
+
+#include "core/alphabet.h"
+#include "core/datafile.h"
+#include "core/records.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// The fields of a line that is no entry, as the table shows them: cut at the separator and
+// fitted to the shape's number of fields, so that nothing of the line is hidden.
+QStringList fitFields(const LineShape &shape, const QString &line)
+{
+    const qsizetype count = qMax<qsizetype>(1, shape.fields.size());
+    if (shape.separator.isNull())
+        return QStringList{line} + QStringList(count - 1, QString());
+    QStringList pieces = CutAt(line, shape.separator);
+    if (pieces.size() > count) {
+        const QString rest = pieces.mid(count - 1).join(shape.separator);
+        pieces.resize(count - 1);
+        pieces.append(rest);
+    }
+    while (pieces.size() < count)
+        pieces.append(QString());
+    return pieces;
+}
+
+QString fold(const LineShape &shape, int column, const QString &typed)
+{
+    if (column >= 0 && column < shape.fields.size() &&
+        shape.fields.at(column).kind == FieldKind::GameWord)
+        return GameLetters(typed);
+    return typed;
+}
+
+// The reason a failed write gives, from the system's own message (which QSaveFile keeps).
+QString writeFailure(const QString &errorString, const QString &folder)
+{
+    const auto is = [&](int code) {
+        return errorString.contains(QString::fromLocal8Bit(std::strerror(code)));
+    };
+    if (is(ENOSPC) || is(EDQUOT))
+        return QStringLiteral("ο δίσκος είναι γεμάτος.");
+    if (is(EROFS))
+        return QStringLiteral("ο δίσκος του φακέλου «%1» είναι μόνο για ανάγνωση.").arg(folder);
+    if (is(EACCES) || is(EPERM))
+        return QStringLiteral("δεν επιτρέπεται η εγγραφή στον φάκελο «%1».").arg(folder);
+    if (is(ENOENT) || is(ENOTDIR))
+        return QStringLiteral("ο φάκελος «%1» δεν υπάρχει πια.").arg(folder);
+    return QStringLiteral("το σύστημα δεν επέτρεψε την εγγραφή στον φάκελο «%1».").arg(folder);
+}
+
+} // namespace
+
+GameFile::GameFile() = default;
+
+GameFile GameFile::open(const QString &kitDir, const CatalogueRow &game)
+{
+    GameFile file;
+    file.m_game = &game;
+    file.m_path = QDir(kitDir).filePath(game.file);
+    const QFileInfo info(file.m_path);
+    if (!info.exists() && !info.isSymLink())
+        return file; // a new file: empty, Windows-1253 with CR LF
+    const FileBytes read =
+        ReadFileAt(file.m_path, game.file, MaxDataFileBytes, KitFileKind::DataFile);
+    if (!read.ok()) {
+        file.m_readOnlyReason = read.problem->message();
+        file.refreshVerdicts();
+        return file;
+    }
+    if (LooksLikeUtf16(read.bytes)) {
+        file.m_readOnlyReason =
+            DataProblem{game.file, 0,
+                        QStringLiteral("το αρχείο είναι γραμμένο σε UTF-16· αποθηκεύστε το ως "
+                                       "UTF-8 ή Windows-1253.")}
+                .message();
+        file.refreshVerdicts();
+        return file;
+    }
+    SplitText split = SplitTextBytes(read.bytes);
+    file.m_format = split.format;
+    file.m_diskBytes = read.bytes;
+    file.m_diskFileExisted = true;
+    file.m_rows.reserve(split.lines.size());
+    for (RawLine &raw : split.lines) {
+        GameFileRow value;
+        value.line = DecodeLine(raw.bytes, split.format.encoding);
+        value.raw = std::move(raw);
+        file.m_rows.append(file.makeRow(std::move(value)));
+    }
+    file.refreshVerdicts();
+    return file;
+}
+
+GameFile::Row GameFile::makeRow(GameFileRow value) const
+{
+    Row row;
+    row.read = m_game->readLine(value.line);
+    if (value.unwritten.isEmpty())
+        value.fields = row.read.kind == CatalogueLine::Kind::Entry
+                           ? row.read.fields
+                           : fitFields(m_game->shape, value.line);
+    row.value = std::move(value);
+    return row;
+}
+
+void GameFile::refreshVerdicts()
+{
+    m_playable = 0;
+    m_problem.reset();
+    if (!m_game)
+        return;
+    const RecordRules &rules = m_game->rules;
+    const qsizetype count =
+        rules.maxLines < 0 ? m_rows.size() : qMin(m_rows.size(), qsizetype(rules.maxLines));
+    const QString notRead =
+        count < m_rows.size() ? LinesNotRead(rules, m_rows.size()).what : QString();
+    bool stopped = false;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        Row &row = m_rows[i];
+        using Kind = RowVerdict::Kind;
+        if (!row.value.unwritten.isEmpty())
+            row.verdict = {Kind::Unwritten, row.value.unwritten};
+        else if (i >= count)
+            row.verdict = {Kind::NotRead, notRead};
+        else if (row.read.kind == CatalogueLine::Kind::Comment)
+            row.verdict = {Kind::Comment, {}};
+        else if (stopped)
+            row.verdict = {Kind::BeyondLimit, rules.beyondLimit};
+        else if (row.read.kind == CatalogueLine::Kind::LeftOut)
+            row.verdict = {Kind::LeftOut, row.read.why};
+        else if (rules.maxEntries >= 0 && m_playable == rules.maxEntries) {
+            row.verdict = {Kind::BeyondLimit, rules.beyondLimit};
+            stopped = true;
+        } else {
+            row.verdict = {Kind::Entry, {}};
+            ++m_playable;
+        }
+    }
+    if (m_playable == 0 && !isReadOnly())
+        m_problem = NothingToPlay(rules, count);
+}
+
+QString GameFile::line(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).value.line : QString();
+}
+
+QStringList GameFile::fields(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).value.fields : QStringList();
+}
+
+RowVerdict GameFile::verdict(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).verdict : RowVerdict{};
+}
+
+QString GameFile::summary() const
+{
+    if (isReadOnly())
+        return QStringLiteral("Μόνο για ανάγνωση: %1").arg(m_readOnlyReason);
+    QString text = m_playable == 0 ? QStringLiteral("Το παιχνίδι δεν έχει τίποτα να παίξει: %1")
+                                         .arg(m_problem ? m_problem->what : QString())
+                   : m_playable == 1
+                       ? QStringLiteral("Το παιχνίδι θα παίξει 1 καταχώριση.")
+                       : QStringLiteral("Το παιχνίδι θα παίξει %1 καταχωρίσεις.").arg(m_playable);
+    int unused = 0;
+    for (const Row &row : m_rows)
+        if (row.verdict.kind != RowVerdict::Kind::Entry &&
+            row.verdict.kind != RowVerdict::Kind::Comment)
+            ++unused;
+    if (unused == 1)
+        text += QStringLiteral(" 1 γραμμή δεν θα χρησιμοποιηθεί.");
+    else if (unused > 1)
+        text += QStringLiteral(" %1 γραμμές δεν θα χρησιμοποιηθούν.").arg(unused);
+    return text;
+}
+
+bool GameFile::isModified() const
+{
+    if (!m_diskFileExisted)
+        return !m_rows.isEmpty();
+    for (const Row &row : m_rows)
+        if (!row.value.raw || !row.value.unwritten.isEmpty())
+            return true;
+    return toBytes() != m_diskBytes;
+}
+
+QString GameFile::setField(int row, int column, const QString &typed)
+{
+    if (isReadOnly() || row < 0 || row >= m_rows.size() || column < 0 ||
+        column >= m_rows.at(row).value.fields.size())
+        return QString();
+    GameFileRow value = m_rows.at(row).value;
+    value.fields[column] = fold(m_game->shape, column, typed);
+    const FormattedLine formatted = m_game->writeLine(value.fields);
+    if (formatted.ok()) {
+        if (formatted.line != value.line || !value.unwritten.isEmpty())
+            value.raw.reset();
+        value.line = formatted.line;
+        value.unwritten.clear();
+    } else {
+        value.unwritten = formatted.why;
+    }
+    const QString stored = value.fields.at(column);
+    Row made = makeRow(std::move(value));
+    if (made.value.unwritten.isEmpty())
+        made.value.fields[column] = stored; // as typed while the game reads the line otherwise
+    m_rows[row] = std::move(made);
+    refreshVerdicts();
+    return stored;
+}
+
+void GameFile::setLine(int row, const QString &line)
+{
+    if (isReadOnly() || row < 0 || row >= m_rows.size() || m_rows.at(row).value.line == line)
+        return;
+    GameFileRow value;
+    value.line = line;
+    m_rows[row] = makeRow(std::move(value));
+    refreshVerdicts();
+}
+
+void GameFile::insertRow(int row, const QStringList &fields)
+{
+    if (isReadOnly() || row < 0 || row > m_rows.size())
+        return;
+    GameFileRow value;
+    value.fields = fitFields(m_game->shape, QString());
+    for (int column = 0; column < fields.size() && column < value.fields.size(); ++column)
+        value.fields[column] = fold(m_game->shape, column, fields.at(column));
+    if (!fields.isEmpty()) {
+        const FormattedLine formatted = m_game->writeLine(value.fields);
+        if (formatted.ok())
+            value.line = formatted.line;
+        else
+            value.unwritten = formatted.why;
+    }
+    m_rows.insert(row, makeRow(std::move(value)));
+    refreshVerdicts();
+}
+
+void GameFile::removeRow(int row)
+{
+    if (isReadOnly() || row < 0 || row >= m_rows.size())
+        return;
+    m_rows.removeAt(row);
+    refreshVerdicts();
+}
+
+void GameFile::moveRow(int from, int to)
+{
+    if (isReadOnly() || from < 0 || from >= m_rows.size() || to < 0 || to >= m_rows.size() ||
+        from == to)
+        return;
+    m_rows.move(from, to);
+    refreshVerdicts();
+}
+
+GameFileRow GameFile::rowAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).value : GameFileRow{};
+}
+
+void GameFile::replaceRow(int row, const GameFileRow &value)
+{
+    if (isReadOnly() || row < 0 || row >= m_rows.size())
+        return;
+    m_rows[row] = makeRow(value);
+    refreshVerdicts();
+}
+
+void GameFile::insertRowValue(int row, const GameFileRow &value)
+{
+    if (isReadOnly() || row < 0 || row > m_rows.size())
+        return;
+    m_rows.insert(row, makeRow(value));
+    refreshVerdicts();
+}
+
+QString GameFile::charactersThatDoNotFit() const
+{
+    if (m_format.encoding != TextEncoding::Windows1253)
+        return QString();
+    QString missing;
+    for (const Row &row : m_rows) {
+        if (row.value.raw)
+            continue; // read from this very encoding
+        for (const QChar c : NotInWindows1253(row.value.line))
+            if (!missing.contains(c))
+                missing.append(c);
+    }
+    return missing;
+}
+
+QByteArray GameFile::toBytes(TextEncoding encoding) const
+{
+    return written(encoding, nullptr);
+}
+
+QByteArray GameFile::written(TextEncoding encoding, QList<RawLine> *lines) const
+{
+    QByteArray bytes;
+    if (encoding == TextEncoding::Utf8WithBom)
+        bytes = QByteArrayLiteral("\xEF\xBB\xBF");
+    const QByteArray newEnd = LineEndBytes(m_format.lineEnd);
+    const qsizetype last = m_rows.size() - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const GameFileRow &value = m_rows.at(i).value;
+        const bool keep = value.raw.has_value() && encoding == m_format.encoding;
+        RawLine line{keep ? value.raw->bytes : EncodeLine(value.line, encoding), {}};
+        const bool hasOwnEnd = value.raw && !value.raw->end.isEmpty();
+        if (i < last || m_format.finalLineEnd)
+            line.end = hasOwnEnd ? value.raw->end : newEnd;
+        bytes += line.bytes;
+        bytes += line.end;
+        if (lines)
+            lines->append(std::move(line));
+    }
+    return bytes;
+}
+
+bool GameFile::changedOnDisk() const
+{
+    const QFileInfo info(m_path);
+    if (!m_diskFileExisted)
+        return info.exists() || info.isSymLink();
+    if (!info.isFile())
+        return true;
+    const FileBytes now = ReadFileAt(m_path, m_game->file, MaxDataFileBytes, KitFileKind::DataFile);
+    return !now.ok() || now.bytes != m_diskBytes;
+}
+
+GameFile::SaveResult GameFile::save(SaveOptions options)
+{
+    const auto failed = [this](const QString &why) {
+        return SaveResult{SaveStatus::Failed, QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε: %2")
+                                                  .arg(m_game ? m_game->file : m_path, why)};
+    };
+    if (!m_game || isReadOnly())
+        return failed(QStringLiteral("είναι ανοιχτό μόνο για ανάγνωση."));
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (!m_rows.at(i).value.unwritten.isEmpty())
+            return failed(QStringLiteral("η γραμμή %1 δεν μπορεί να γραφτεί: %2")
+                              .arg(i + 1)
+                              .arg(m_rows.at(i).value.unwritten));
+    const QFileInfo info(m_path);
+    if (info.isDir())
+        return failed(QStringLiteral("στη θέση του υπάρχει τώρα ένας φάκελος."));
+    if (info.exists() && !info.isFile())
+        return failed(QStringLiteral("στη θέση του υπάρχει τώρα ειδικό αρχείο του συστήματος."));
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    const QFileInfo folderInfo(info.absolutePath());
+    if (!folderInfo.exists())
+        return failed(QStringLiteral("ο φάκελος «%1» δεν υπάρχει πια.").arg(folder));
+    if (!folderInfo.isDir())
+        return failed(QStringLiteral("το «%1» δεν είναι φάκελος.").arg(folder));
+    const bool changed = changedOnDisk();
+    if (changed && !options.overwriteChanged)
+        return {SaveStatus::ChangedOnDisk, {}};
+    const TextEncoding encoding = options.toUtf8 ? TextEncoding::Utf8 : m_format.encoding;
+    if (encoding == TextEncoding::Windows1253) {
+        const QString missing = charactersThatDoNotFit();
+        if (!missing.isEmpty())
+            return {SaveStatus::NeedsUtf8, missing};
+    }
+
+    // The version being replaced is kept once per session, and again whenever it is another
+    // program's.
+    if (info.exists() && (!m_backupWritten || changed)) {
+        const FileBytes previous =
+            ReadFileAt(m_path, m_game->file, MaxDataFileBytes, KitFileKind::DataFile);
+        QSaveFile backup(m_path + QStringLiteral(".bak"));
+        if (!backup.open(QIODevice::WriteOnly) ||
+            backup.write(previous.ok() ? previous.bytes : m_diskBytes) < 0 || !backup.commit())
+            return failed(QStringLiteral("δεν γράφτηκε το αντίγραφο ασφαλείας .bak, ") +
+                          writeFailure(backup.errorString(), folder));
+    }
+
+    QList<RawLine> lines;
+    const QByteArray bytes = written(encoding, &lines);
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return failed(writeFailure(file.errorString(), folder));
+
+    m_backupWritten = true;
+    m_diskBytes = bytes;
+    m_diskFileExisted = true;
+    m_format.encoding = encoding;
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        m_rows[i].value.raw = std::move(lines[i]);
+    return {SaveStatus::Saved, {}};
+}

@@ -1,0 +1,130 @@
+#include "teacher/model/textformat.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+const char Windows1253Name[] = "windows-1253";
+const QByteArray Bom("\xEF\xBB\xBF");
+
+bool isUtf8(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes); // decodes only when made a QString
+    return !utf8.hasError();
+}
+
+bool fitsWindows1253(char32_t c)
+{
+    if (c < 0x80)
+        return true;
+    if (c > 0xFFFF)
+        return false;
+    static QHash<char32_t, bool> known;
+    const auto found = known.constFind(c);
+    if (found != known.constEnd())
+        return *found;
+    const QString one{QChar(char16_t(c))};
+    QStringEncoder encoder(Windows1253Name, QStringConverter::Flag::Stateless);
+    const QByteArray bytes = encoder.encode(one);
+    QStringDecoder decoder(Windows1253Name, QStringConverter::Flag::Stateless);
+    const bool fits = !encoder.hasError() && bytes.size() == 1 && decoder.decode(bytes) == one;
+    known.insert(c, fits);
+    return fits;
+}
+
+} // namespace
+
+SplitText SplitTextBytes(const QByteArray &bytes)
+{
+    SplitText split;
+    qsizetype start = 0;
+    if (isUtf8(bytes)) {
+        const bool bom = bytes.startsWith(Bom);
+        split.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+        start = bom ? Bom.size() : 0;
+    } else {
+        split.format.encoding = TextEncoding::Windows1253;
+    }
+    int counts[3] = {0, 0, 0}; // CR LF, LF, CR
+    const qsizetype size = bytes.size();
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && bytes.at(end) != '\n' && bytes.at(end) != '\r')
+            ++end;
+        RawLine line{bytes.mid(start, end - start), {}};
+        if (end < size) {
+            const bool crLf = bytes.at(end) == '\r' && end + 1 < size && bytes.at(end + 1) == '\n';
+            line.end = bytes.mid(end, crLf ? 2 : 1);
+            ++counts[crLf ? 0 : bytes.at(end) == '\n' ? 1 : 2];
+            end += line.end.size();
+        } else {
+            end = size;
+        }
+        split.lines.append(std::move(line));
+        start = end;
+    }
+    split.format.finalLineEnd = split.lines.isEmpty() || !split.lines.constLast().end.isEmpty();
+    if (counts[1] > counts[0] && counts[1] >= counts[2])
+        split.format.lineEnd = LineEnd::Lf;
+    else if (counts[2] > counts[0] && counts[2] > counts[1])
+        split.format.lineEnd = LineEnd::Cr;
+    return split;
+}
+
+QByteArray EncodeLine(const QString &text, TextEncoding encoding)
+{
+    if (encoding != TextEncoding::Windows1253)
+        return text.toUtf8();
+    QStringEncoder encoder(Windows1253Name, QStringConverter::Flag::Stateless);
+    return encoder.encode(text);
+}
+
+QString DecodeLine(const QByteArray &bytes, TextEncoding encoding)
+{
+    if (encoding != TextEncoding::Windows1253)
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(Windows1253Name, QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+QByteArray LineEndBytes(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::CrLf:
+        return QByteArrayLiteral("\r\n");
+    case LineEnd::Lf:
+        return QByteArrayLiteral("\n");
+    case LineEnd::Cr:
+        break;
+    }
+    return QByteArrayLiteral("\r");
+}
+
+QString NotInWindows1253(const QString &text)
+{
+    QString missing;
+    for (const char32_t c : text.toUcs4()) {
+        if (fitsWindows1253(c))
+            continue;
+        const QString one = QString::fromUcs4(&c, 1);
+        if (!missing.contains(one))
+            missing.append(one);
+    }
+    return missing;
+}
+
+QString EncodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Windows1253:
+        return QStringLiteral("Windows-1253");
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Utf8WithBom:
+        break;
+    }
+    return QStringLiteral("UTF-8 με BOM");
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// How a data file is written on disk, so that a save writes it the same way: its encoding and
+// its line ends. The program reads UTF-8 (with or without a byte-order mark) and Windows-1253
+// (see DecodeTextLines); the workshop keeps whichever the file had.
+
+enum class TextEncoding {
+    Windows1253, // the Greek code page the shipped files are in
+    Utf8,
+    Utf8WithBom, // UTF-8 starting with the byte-order mark EF BB BF
+};
+
+enum class LineEnd { CrLf, Lf, Cr };
+
+struct TextFormat
+{
+    TextEncoding encoding = TextEncoding::Windows1253;
+    LineEnd lineEnd = LineEnd::CrLf; // for lines written anew; read lines keep their own
+    bool finalLineEnd = true;        // whether the last line ends in a line end
+};
+
+// A file's bytes cut into lines, each kept as it stands on disk with its own line end, so that
+// a line nobody edits is written back byte for byte.
+struct RawLine
+{
+    QByteArray bytes; // the line without its end (and without the byte-order mark)
+    QByteArray end;   // "\r\n", "\n", "\r" or empty for a last line without an end
+};
+
+struct SplitText
+{
+    TextFormat format;
+    QList<RawLine> lines;
+};
+
+// The encoding the program reads bytes in (the same rule as DecodeTextLines) and the bytes cut
+// at CR LF, LF or CR. The format's lineEnd is the end most lines have (CR LF on a tie or a
+// file without ends); finalLineEnd says whether the last line has one. An end at the very
+// end of the file starts no other line, as for the game.
+SplitText SplitTextBytes(const QByteArray &bytes);
+
+// The bytes of one line's text in encoding (no line end, no byte-order mark). Characters that
+// Windows-1253 cannot hold must be checked first with NotInWindows1253.
+QByteArray EncodeLine(const QString &text, TextEncoding encoding);
+// The line's text from its bytes in encoding.
+QString DecodeLine(const QByteArray &bytes, TextEncoding encoding);
+
+// The bytes of a line end.
+QByteArray LineEndBytes(LineEnd end);
+
+// The distinct characters of text that Windows-1253 cannot hold (Latin accents beyond the
+// code page, emoji, polytonic Greek, …), in order of first appearance; empty when every
+// character fits.
+QString NotInWindows1253(const QString &text);
+
+// Greek name of an encoding, for the status line: "Windows-1253", "UTF-8".
+QString EncodingName(TextEncoding encoding);

@@ -1,0 +1,437 @@
+#include "teacher/teacherwindow.h"
+
+#include "core/modules.h"
+#include "games/catalogue.h"
+#include "kitcheck.h"
+#include "teacher/gametab.h"
+#include "teacher/model/kitfolder.h"
+#include "teacher/pictures/differencepairdialog.h"
+#include "teacher/pictures/puzzlepicturedialog.h"
+#include "teacher/worksheets/worksheetdialog.h"
+#include "teacher/worksheets/worksheets.h"
+#include "ui/messageboxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUndoGroup>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int FileRole = Qt::UserRole;
+constexpr int LineRole = Qt::UserRole + 1;
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+TeacherWindow::TeacherWindow(const QString &kitDir, QWidget *parent)
+    : QMainWindow(parent), m_tabs(new QTabWidget(this)), m_undoGroup(new QUndoGroup(this))
+{
+    setObjectName(QStringLiteral("teacher"));
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->setDocumentMode(true);
+    setCentralWidget(m_tabs);
+
+    m_mainToolBar = addToolBar(QStringLiteral("Εργαλεία"));
+    m_mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_mainToolBar->setMovable(false);
+    m_mainToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto addAction = [this](const QString &name, const QString &text, const QKeySequence &key,
+                                  auto slot) {
+        QAction *action = m_mainToolBar->addAction(text, this, slot);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        return action;
+    };
+    m_save = addAction(QStringLiteral("save"), QStringLiteral("Αποθήκευση"), QKeySequence::Save,
+                       [this] { saveAll(); });
+    QAction *undo =
+        addAction(QStringLiteral("undo"), QStringLiteral("Αναίρεση"), QKeySequence::Undo, [this] {
+            if (GameTab *tab = currentTab())
+                tab->closeEditor();
+            m_undoGroup->undo();
+        });
+    QAction *redo =
+        addAction(QStringLiteral("redo"), QStringLiteral("Επανάληψη"), QKeySequence::Redo, [this] {
+            if (GameTab *tab = currentTab())
+                tab->closeEditor();
+            m_undoGroup->redo();
+        });
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(m_undoGroup, &QUndoGroup::canUndoChanged, undo, &QAction::setEnabled);
+    connect(m_undoGroup, &QUndoGroup::canRedoChanged, redo, &QAction::setEnabled);
+    connect(m_undoGroup, &QUndoGroup::undoTextChanged, undo, [undo](const QString &text) {
+        undo->setToolTip(text.isEmpty() ? QStringLiteral("Αναίρεση")
+                                        : QStringLiteral("Αναίρεση: ") + text);
+    });
+    connect(m_undoGroup, &QUndoGroup::redoTextChanged, redo, [redo](const QString &text) {
+        redo->setToolTip(text.isEmpty() ? QStringLiteral("Επανάληψη")
+                                        : QStringLiteral("Επανάληψη: ") + text);
+    });
+    m_mainToolBar->addSeparator();
+    addAction(QStringLiteral("tryKit"), QStringLiteral("Δοκιμή στο πρόγραμμα"),
+              QKeySequence(Qt::Key_F5), [this] { tryKit(); });
+    addAction(QStringLiteral("checkKit"), QStringLiteral("Έλεγχος όλου του φακέλου"),
+              QKeySequence(Qt::Key_F7), [this] { checkKit(); });
+    m_copy = addAction(QStringLiteral("copyKit"), QStringLiteral("Αντίγραφο για αλλαγές…"), {},
+                       [this] { offerCopy(); });
+
+    m_problems = new QTreeWidget(this);
+    m_problems->setObjectName(QStringLiteral("kitProblems"));
+    m_problems->setAccessibleName(QStringLiteral("Προβλήματα του φακέλου"));
+    m_problems->setRootIsDecorated(false);
+    m_problems->setHeaderLabels(
+        {QStringLiteral("Αρχείο"), QStringLiteral("Γραμμή"), QStringLiteral("Τι δεν πάει καλά")});
+    m_problems->header()->resizeSection(0, 200);
+    m_problems->header()->resizeSection(1, 70);
+    connect(m_problems, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) {
+        openProblem(item->data(0, FileRole).toString(), item->data(0, LineRole).toInt());
+    });
+    auto *dock = new QDockWidget(QStringLiteral("Προβλήματα του φακέλου"), this);
+    dock->setObjectName(QStringLiteral("problemsDock"));
+    dock->setWidget(m_problems);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->hide();
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("status"));
+    statusBar()->addWidget(m_status, 1);
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (GameTab *tab = currentTab())
+            m_undoGroup->setActiveStack(tab->undoStack());
+        updateState();
+    });
+    resize(1100, 700);
+    openKit(kitDir);
+}
+
+void TeacherWindow::openKit(const QString &kitDir)
+{
+    m_kitDir = QFileInfo(kitDir).absoluteFilePath();
+    SetKitFolder(m_kitDir); // the kit checker reads the kit AppFolder names
+    const KitWritable writable = CanWriteKit(m_kitDir);
+    m_readOnlyWhy = writable.ok ? QString() : writable.why;
+    m_problems->clear();
+    if (QWidget *dock = m_problems->parentWidget())
+        dock->hide();
+    while (m_tabs->count() > 0) {
+        QWidget *old = m_tabs->widget(0);
+        m_tabs->removeTab(0);
+        delete old;
+    }
+    for (const CatalogueRow &game : Catalogue()) {
+        auto *tab = new GameTab(m_kitDir, game, m_readOnlyWhy, m_tabs);
+        m_undoGroup->addStack(tab->undoStack());
+        connect(tab, &GameTab::changed, this, &TeacherWindow::updateState);
+        addGameActions(tab);
+        m_tabs->addTab(tab, game.title);
+    }
+    m_undoGroup->setActiveStack(tab(0) ? tab(0)->undoStack() : nullptr);
+    m_copy->setVisible(!m_readOnlyWhy.isEmpty());
+    m_save->setEnabled(m_readOnlyWhy.isEmpty());
+    setWindowTitle(
+        QStringLiteral("Διατροφή: εργαστήρι εκπαιδευτικού — %1[*]").arg(native(m_kitDir)));
+    updateState();
+}
+
+void TeacherWindow::addGameActions(GameTab *tab)
+{
+    const QString game = tab->game().window;
+    const auto add = [&](const QString &text, const char *name, auto slot) {
+        QAction *action =
+            tab->toolBar()->addAction(text, this, [this, tab, slot] { (this->*slot)(tab); });
+        action->setObjectName(QString::fromLatin1(name));
+        action->setEnabled(tab->isEditable() || slot == &TeacherWindow::printWorksheets);
+    };
+    if (HasWorksheet(game))
+        add(QStringLiteral("Φύλλο εργασίας…"), "worksheet", &TeacherWindow::printWorksheets);
+    if (game == QLatin1String("Puzzle"))
+        add(QStringLiteral("Νέα εικόνα…"), "newPicture", &TeacherWindow::makePuzzlePicture);
+    if (game == QLatin1String("Diff"))
+        add(QStringLiteral("Νέο ζεύγος…"), "newPair", &TeacherWindow::makeDifferencePair);
+}
+
+void TeacherWindow::printWorksheets(GameTab *tab)
+{
+    if (!saveBefore(QStringLiteral("Τα φύλλα εργασίας γίνονται από τα αρχεία όπως είναι "
+                                   "αποθηκευμένα.")))
+        return;
+    WorksheetDialog dialog(tab->game().window, m_kitDir, this);
+    dialog.exec();
+}
+
+void TeacherWindow::makePuzzlePicture(GameTab *tab)
+{
+    PuzzlePictureDialog dialog(m_kitDir, this);
+    if (!dialog.choosePhoto() || dialog.exec() != QDialog::Accepted)
+        return;
+    // The picture is in files/ already; its line goes in through the safe save.
+    tab->addEntry(dialog.fields());
+    tab->save();
+}
+
+void TeacherWindow::makeDifferencePair(GameTab *tab)
+{
+    DifferencePairDialog dialog(m_kitDir, this);
+    if (!dialog.choosePictures() || dialog.exec() != QDialog::Accepted)
+        return;
+    tab->addEntry(dialog.fields());
+    tab->save();
+}
+
+GameTab *TeacherWindow::tab(int index) const
+{
+    return qobject_cast<GameTab *>(m_tabs->widget(index));
+}
+
+GameTab *TeacherWindow::currentTab() const
+{
+    return qobject_cast<GameTab *>(m_tabs->currentWidget());
+}
+
+GameTab *TeacherWindow::tabForFile(const QString &file) const
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (tab(i)->game().file == file)
+            return tab(i);
+    return nullptr;
+}
+
+QList<GameTab *> TeacherWindow::modifiedTabs() const
+{
+    QList<GameTab *> modified;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (tab(i)->isEditable() && tab(i)->isModified())
+            modified.append(tab(i));
+    return modified;
+}
+
+void TeacherWindow::updateState()
+{
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        GameTab *t = tab(i);
+        m_tabs->setTabText(i,
+                           t->game().title + (t->isModified() ? QStringLiteral(" *") : QString()));
+    }
+    setWindowModified(!modifiedTabs().isEmpty());
+    GameTab *current = currentTab();
+    if (!current) {
+        m_status->clear();
+        return;
+    }
+    QString text = current->statusText();
+    if (!m_readOnlyWhy.isEmpty())
+        text = QStringLiteral("Μόνο για ανάγνωση: ") + m_readOnlyWhy + QStringLiteral("   ") + text;
+    m_status->setText(text);
+}
+
+bool TeacherWindow::saveAll()
+{
+    bool saved = true;
+    for (GameTab *t : modifiedTabs()) {
+        m_tabs->setCurrentWidget(t); // the question or the failure is about the tab in view
+        saved = t->save() && saved;
+    }
+    updateState();
+    return saved;
+}
+
+bool TeacherWindow::saveBefore(const QString &why)
+{
+    if (modifiedTabs().isEmpty())
+        return true;
+    if (!MessageBoxes::YesNo(this, why + QStringLiteral("\n\nΝα αποθηκευτούν πρώτα οι αλλαγές;")))
+        return true;
+    return saveAll();
+}
+
+void TeacherWindow::checkKit()
+{
+    if (!saveBefore(QStringLiteral("Ο έλεγχος διαβάζει τα αρχεία όπως είναι αποθηκευμένα.")))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SetKitFolder(m_kitDir);
+    const KitReport report = CheckKit();
+    QApplication::restoreOverrideCursor();
+    m_problems->clear();
+    const auto add = [this](const DataProblem &problem, const QString &prefix) {
+        auto *item = new QTreeWidgetItem(m_problems);
+        item->setText(0, problem.file);
+        if (problem.line > 0)
+            item->setText(1, QString::number(problem.line));
+        item->setText(2, prefix + problem.what);
+        item->setToolTip(2, problem.what);
+        item->setData(0, FileRole, problem.file);
+        item->setData(0, LineRole, problem.line);
+    };
+    for (const DataProblem &problem : report.problems)
+        add(problem, QString());
+    for (const DataProblem &warning : report.warnings)
+        add(warning, QStringLiteral("προειδοποίηση: "));
+    if (report.problems.isEmpty() && report.warnings.isEmpty()) {
+        auto *item = new QTreeWidgetItem(m_problems);
+        item->setText(2, QStringLiteral("Κανένα πρόβλημα στον φάκελο."));
+    }
+    m_problems->parentWidget()->show();
+    statusBar()->showMessage(QStringLiteral("Έλεγχος: %1 προβλήματα και %2 προειδοποιήσεις.")
+                                 .arg(report.problems.size())
+                                 .arg(report.warnings.size()),
+                             10000);
+}
+
+void TeacherWindow::openProblem(const QString &file, int line)
+{
+    GameTab *t = tabForFile(file);
+    if (!t)
+        return;
+    m_tabs->setCurrentWidget(t);
+    if (line > 0)
+        t->showRow(line - 1);
+    t->view()->setFocus();
+}
+
+void TeacherWindow::tryKit()
+{
+    if (!saveBefore(QStringLiteral("Το πρόγραμμα των παιδιών διαβάζει τα αρχεία όπως είναι "
+                                   "αποθηκευμένα.")))
+        return;
+    const QString program = QDir(m_kitDir).filePath(QStringLiteral("diatrofi"));
+    if (!QFileInfo(program).isExecutable() || !QProcess::startDetached(program, {}, m_kitDir))
+        MessageBoxes::Ok(this, QStringLiteral("Το πρόγραμμα «%1» δεν ξεκίνησε: δεν βρέθηκε ή δεν "
+                                              "μπορεί να εκτελεστεί.")
+                                   .arg(native(program)));
+}
+
+QString TeacherWindow::chooseCopyFolder(const QString &proposed)
+{
+    if (m_chooseCopyFolder)
+        return m_chooseCopyFolder(proposed);
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Αντίγραφο για αλλαγές"));
+    auto *text = new QLabel(QStringLiteral("Το αντίγραφο θα έχει όλο το πρόγραμμα και τα αρχεία "
+                                           "του, ώστε να ξεκινάει και από εκεί (και από στικάκι "
+                                           "USB ή κοινόχρηστο φάκελο).\nΦάκελος του αντιγράφου "
+                                           "(νέος ή άδειος):"),
+                            &dialog);
+    auto *folder = new QLineEdit(native(proposed), &dialog);
+    folder->setObjectName(QStringLiteral("copyFolder"));
+    folder->setMinimumWidth(420);
+    auto *browse = new QPushButton(QStringLiteral("Επιλογή…"), &dialog);
+    connect(browse, &QPushButton::clicked, &dialog, [&dialog, folder] {
+        const QString picked = QFileDialog::getExistingDirectory(
+            &dialog, QStringLiteral("Φάκελος για το αντίγραφο"), QDir::homePath());
+        if (picked.isEmpty())
+            return;
+        // A folder with files in it gets the copy in a new folder inside it.
+        const QDir dir(picked);
+        folder->setText(native(dir.isEmpty() ? picked : dir.filePath(QStringLiteral("Διατροφή"))));
+    });
+    auto *buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(QStringLiteral("Αντιγραφή"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Άκυρο"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *row = new QHBoxLayout;
+    row->addWidget(folder, 1);
+    row->addWidget(browse);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(text);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return QDir::fromNativeSeparators(folder->text().trimmed());
+}
+
+void TeacherWindow::offerCopy()
+{
+    if (m_readOnlyWhy.isEmpty())
+        return;
+    if (!MessageBoxes::YesNo(this, m_readOnlyWhy +
+                                       QStringLiteral("\n\nΝα φτιαχτεί ένα αντίγραφο όλου του "
+                                                      "προγράμματος σε φάκελο που μπορείτε να "
+                                                      "αλλάζετε, και να ανοίξει εκείνο;")))
+        return;
+    const QString folder = chooseCopyFolder(DefaultKitCopyFolder());
+    if (folder.isEmpty())
+        return;
+    QProgressDialog progress(QStringLiteral("Αντιγραφή του προγράμματος…"), QStringLiteral("Άκυρο"),
+                             0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const KitCopy copy = CopyKit(m_kitDir, folder, [&progress](const QString &) {
+        QApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    progress.close();
+    if (!copy.ok) {
+        MessageBoxes::Ok(this, QStringLiteral("Το αντίγραφο δεν έγινε: %1").arg(copy.why));
+        return;
+    }
+    openKit(copy.folder);
+    MessageBoxes::Ok(this,
+                     QStringLiteral("Το αντίγραφο είναι στον φάκελο «%1» και άνοιξε εδώ. Το "
+                                    "πρόγραμμα των παιδιών με τις αλλαγές σας ξεκινάει από "
+                                    "εκεί: %2")
+                         .arg(native(copy.folder),
+                              native(QDir(copy.folder).filePath(QStringLiteral("diatrofi")))));
+}
+
+void TeacherWindow::closeEvent(QCloseEvent *event)
+{
+    if (GameTab *t = currentTab())
+        t->closeEditor();
+    const QList<GameTab *> modified = modifiedTabs();
+    if (modified.isEmpty()) {
+        event->accept();
+        return;
+    }
+    QStringList files;
+    for (GameTab *t : modified)
+        files.append(QStringLiteral("%1 (%2)").arg(t->game().title, t->game().file));
+    switch (MessageBoxes::SaveDiscardCancel(
+        this, QStringLiteral("Οι αλλαγές δεν έχουν αποθηκευτεί: %1.\n\nΝα αποθηκευτούν πριν "
+                             "κλείσει το εργαστήρι;")
+                  .arg(files.join(QStringLiteral(", "))))) {
+    case MessageBoxes::Choice::Save:
+        if (saveAll())
+            event->accept();
+        else
+            event->ignore();
+        return;
+    case MessageBoxes::Choice::Discard:
+        event->accept();
+        return;
+    case MessageBoxes::Choice::Cancel:
+        break;
+    }
+    event->ignore();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+class GameTab;
+class QAction;
+class QLabel;
+class QTabWidget;
+class QToolBar;
+class QTreeWidget;
+class QUndoGroup;
+
+// The teacher's workshop: one tab per game of the catalogue over the kit's data files, the
+// actions on all of them (save, undo, try the program, check the whole kit), and, for a kit
+// that cannot be written, the offer of an editable copy.
+class TeacherWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TeacherWindow(const QString &kitDir, QWidget *parent = nullptr);
+
+    QString kitDir() const { return m_kitDir; }
+    // Why the kit cannot be written; empty when it can.
+    QString readOnlyReason() const { return m_readOnlyWhy; }
+    QTabWidget *tabs() const { return m_tabs; }
+    GameTab *tab(int index) const;
+    // The tab of the game whose data file is file ("files/limata.txt"), or null.
+    GameTab *tabForFile(const QString &file) const;
+    GameTab *currentTab() const;
+
+    // Saves every changed file; false when one was not saved (the others are).
+    bool saveAll();
+    // Asks whether to save the changes first; false when the teacher cancels or a save fails.
+    bool saveBefore(const QString &why);
+    // Checks the whole kit as diatrofi-check does and lists what is wrong.
+    void checkKit();
+    // Starts the children's program of the kit being edited.
+    void tryKit();
+    // Offers a copy of the kit that can be written, makes it and opens it.
+    void offerCopy();
+    // Opens the tab and row of a problem of the list.
+    void openProblem(const QString &file, int line);
+    // Opens another kit (the copy just made) in place of this one.
+    void openKit(const QString &kitDir);
+
+    // Where the copy goes: asks the teacher, starting from proposed; empty to cancel. Tests
+    // replace the dialog.
+    void setCopyFolderChooser(std::function<QString(const QString &proposed)> chooser)
+    {
+        m_chooseCopyFolder = std::move(chooser);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // What a game's own tab offers beyond its rows: worksheets to print, pictures to make.
+    void addGameActions(GameTab *tab);
+    void printWorksheets(GameTab *tab);
+    void makePuzzlePicture(GameTab *tab);
+    void makeDifferencePair(GameTab *tab);
+    void updateState();
+    QList<GameTab *> modifiedTabs() const;
+    QString chooseCopyFolder(const QString &proposed);
+
+    QString m_kitDir;
+    QString m_readOnlyWhy;
+    QTabWidget *m_tabs;
+    QUndoGroup *m_undoGroup;
+    QToolBar *m_mainToolBar;
+    QAction *m_save;
+    QAction *m_copy;
+    QLabel *m_status;
+    QTreeWidget *m_problems;
+    std::function<QString(const QString &)> m_chooseCopyFolder;
+};
