@@ -125,9 +125,9 @@ public:
             const WordList entry = ParseWordList({hints.lines[i]});
             if (entry.Counter() == 1 && !FitText(HangmanHintDesign, entry.helps[0]).whole)
                 warning(HangmanGame::FileName(), i,
-                        QStringLiteral("η βοήθεια «%1» δεν χωράει ολόκληρη στη "
+                        QStringLiteral("η βοήθεια %1 δεν χωράει ολόκληρη στη "
                                        "γραμμή της, ούτε με μικρότερα γράμματα.")
-                            .arg(entry.helps[0]));
+                            .arg(Quoted(entry.helps[0])));
         }
         const TextLines questions = ReadTextLines(QuizGame::FileName(), QuizGame::MaxQuestions);
         for (qsizetype i = 0; i < questions.lines.size(); ++i) {
@@ -142,10 +142,9 @@ public:
             const char *letters[QuizGame::AnswerRows] = {"A", "B", "Γ"};
             for (int k = 0; k < QuizGame::AnswerRows; ++k)
                 if (!FitText(QuizDesign::Answer(k), answers[k]).whole)
-                    warning(
-                        QuizGame::FileName(), i,
-                        QStringLiteral("η απάντηση %1 «%2» δεν χωράει ολόκληρη στο πλαίσιό της.")
-                            .arg(QString::fromUtf8(letters[k]), answers[k]));
+                    warning(QuizGame::FileName(), i,
+                            QStringLiteral("η απάντηση %1 %2 δεν χωράει ολόκληρη στο πλαίσιό της.")
+                                .arg(QString::fromUtf8(letters[k]), Quoted(answers[k])));
         }
     }
 

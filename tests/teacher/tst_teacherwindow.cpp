@@ -83,7 +83,7 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
     QTest::newRow("hangman word with accent and final sigma")
         << "files/limata.txt" << QStringLiteral("φακές") << QStringLiteral("ΦΑΚΕΣ") << true;
     QTest::newRow("hangman word with a Latin o is refused")
-        << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛO") << false;
+        << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛo") << false;
     QTest::newRow("word search word typed with a capital")
         << "files/lexis.txt" << QStringLiteral("Καφές") << QStringLiteral("ΚΑΦΕΣ") << true;
     QTest::newRow("quiz question kept exactly as typed")

@@ -123,6 +123,7 @@ void GameFile::refreshVerdicts()
     const QString notRead =
         count < m_rows.size() ? LinesNotRead(rules, m_rows.size()).what : QString();
     bool stopped = false;
+    QList<DataProblem> leftOut; // for the game's own message when nothing is left to play
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         Row &row = m_rows[i];
         using Kind = RowVerdict::Kind;
@@ -134,9 +135,10 @@ void GameFile::refreshVerdicts()
             row.verdict = {Kind::Comment, {}};
         else if (stopped)
             row.verdict = {Kind::BeyondLimit, rules.beyondLimit};
-        else if (row.read.kind == CatalogueLine::Kind::LeftOut)
+        else if (row.read.kind == CatalogueLine::Kind::LeftOut) {
             row.verdict = {Kind::LeftOut, row.read.why};
-        else if (rules.maxEntries >= 0 && m_playable == rules.maxEntries) {
+            leftOut.append({rules.file, int(i + 1), row.read.why});
+        } else if (rules.maxEntries >= 0 && m_playable == rules.maxEntries) {
             row.verdict = {Kind::BeyondLimit, rules.beyondLimit};
             stopped = true;
         } else {
@@ -145,7 +147,7 @@ void GameFile::refreshVerdicts()
         }
     }
     if (m_playable == 0 && !isReadOnly())
-        m_problem = NothingToPlay(rules, count);
+        m_problem = NothingToPlay(rules, count, leftOut);
 }
 
 QString GameFile::line(int row) const

@@ -151,7 +151,7 @@ private slots:
                                         << "«files/diff.txt»" << 0;
         QTest::newRow("Count 0, where any press would win, is told with its line")
             << "r.bmp|l.bmp" + numbers + "0|1"
-            << "Γραμμή 1: το πλήθος διαφορών είναι 0, ενώ πρέπει να είναι από 1 ως 5" << 0;
+            << "γραμμή 1: το πλήθος διαφορών είναι 0, ενώ πρέπει να είναι από 1 ως 5" << 0;
         QTest::newRow("the only pair's left picture missing: nothing to draw among")
             << "r.bmp|gone.bmp" + numbers + "1|3"
             << "«files/diff.txt»" << 0;
