@@ -18,19 +18,19 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SetKitFolder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(DIATROFI_KIT_DIR));
+    setKitFolder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(DIATROFI_KIT_DIR));
     HtmlView::setRenderingEnabled(false); // the start page is the shell's, not the game's
-    SharedRandom().seed(SecondsSinceMidnight());
+    sharedRandom().seed(SecondsSinceMidnight());
 
     Measure("set-up: file, choice, both pictures", 200, [] {
         DiffGame game;
-        if (game.SetUpDiffGame(SharedRandom()))
+        if (game.SetUpDiffGame(sharedRandom()))
             qFatal("no pair to play in %s", qPrintable(AppFolder()));
-        LoadPicture(DiffGame::PictureFile(game.Pair().RightPicture));
-        LoadPicture(DiffGame::PictureFile(game.Pair().LeftPicture));
+        loadPicture(DiffGame::PictureFile(game.Pair().RightPicture));
+        loadPicture(DiffGame::PictureFile(game.Pair().LeftPicture));
     });
 
-    DiffWindow window(SharedRandom());
+    DiffWindow window(sharedRandom());
     QObject::connect(&window, &DesignWindow::activated, &window, [&window] { window.unload(); });
     Measure("window: loaded, shown and active", 50, [&window] {
         if (!window.showModal())

@@ -93,10 +93,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: diatrofi_bench_memory KIT_DIR [ROUNDS]\n");
         return 2;
     }
-    SetKitFolder(QString::fromLocal8Bit(argv[1]));
+    setKitFolder(QString::fromLocal8Bit(argv[1]));
     const int rounds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
 
-    MainWindow main(SharedRandom());
+    MainWindow main(sharedRandom());
     main.showMaximizedOnScreen();
     WaitForPageLoaded(main.htmlView());
     printMemory("after start");

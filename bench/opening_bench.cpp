@@ -52,10 +52,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: diatrofi_bench_opening KIT_DIR [RUNS]\n");
         return 2;
     }
-    SetKitFolder(QString::fromLocal8Bit(argv[1]));
+    setKitFolder(QString::fromLocal8Bit(argv[1]));
     const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
 
-    MainWindow main(SharedRandom());
+    MainWindow main(sharedRandom());
     main.showMaximizedOnScreen();
     FirstPaint painted;
     app.installEventFilter(&painted);

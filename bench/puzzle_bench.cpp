@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
 
     QTemporaryDir kit;
     QDir(kit.path()).mkpath(QStringLiteral("files"));
-    SetKitFolder(kit.path());
+    setKitFolder(kit.path());
     const struct
     {
         const char *label;
@@ -86,10 +86,10 @@ int main(int argc, char *argv[])
             return 1;
         const QString file = PuzzleGame::PictureFile(picture.name);
         const QByteArray label = QByteArray(" ") + picture.label;
-        Measure(("load at its own size" + label).constData(), runs, [&] { LoadImage(file); });
+        Measure(("load at its own size" + label).constData(), runs, [&] { loadImage(file); });
         Measure(("load scaled to 280 x 280" + label).constData(), runs,
-                [&] { LoadImage(file, PuzzleGame::DesignPictureSize); });
-        const QImage image = LoadImage(file).image;
+                [&] { loadImage(file, PuzzleGame::DesignPictureSize); });
+        const QImage image = loadImage(file).image;
         Measure(("scale and cut" + label).constData(), runs, [&] {
             const PictureClip clip(image, PuzzleGame::Rows, PuzzleGame::Columns,
                                    PuzzleGame::DesignPictureSize);

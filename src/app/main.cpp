@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     prepareWebEngineProcess();
     QApplication app(argc, argv);
 
-    MainWindow window(SharedRandom());
+    MainWindow window(sharedRandom());
     StartupTrace::traceIfAsked(&window);
     window.showMaximizedOnScreen();
     return app.exec();

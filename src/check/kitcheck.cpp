@@ -28,7 +28,7 @@ public:
 
     void page(const QString &name)
     {
-        if (!QFileInfo(AppPath(name)).isFile()) {
+        if (!QFileInfo(appPath(name)).isFile()) {
             problem({name, 0, QStringLiteral("η σελίδα δεν βρέθηκε.")});
             return;
         }
@@ -45,11 +45,11 @@ public:
                        : p;
         };
         QSize size;
-        if (auto unreadable = CheckPicture(picture.file, picture.loadSize, &size)) {
+        if (auto unreadable = checkPicture(picture.file, picture.loadSize, &size)) {
             problem(told(*unreadable));
             return;
         }
-        const PictureImage loaded = LoadImage(picture.file, picture.loadSize);
+        const PictureImage loaded = loadImage(picture.file, picture.loadSize);
         if (!loaded.ok()) {
             problem(told(*loaded.problem));
             return;
@@ -73,11 +73,11 @@ public:
     void differencePairs()
     {
         const Records<DiffRecord> records =
-            LoadDiffRecords([](const QString &file) { return CheckPicture(file); });
+            LoadDiffRecords([](const QString &file) { return checkPicture(file); });
         for (qsizetype k = 0; k < records.entries.size(); ++k) {
             const DiffRecord &pair = records.entries[k];
-            const PictureImage right = LoadImage(DiffGame::PictureFile(pair.RightPicture));
-            const PictureImage left = LoadImage(DiffGame::PictureFile(pair.LeftPicture));
+            const PictureImage right = loadImage(DiffGame::PictureFile(pair.RightPicture));
+            const PictureImage left = loadImage(DiffGame::PictureFile(pair.LeftPicture));
             if (!right.ok() || !left.ok())
                 continue;
             QList<QPoint> places;
@@ -120,31 +120,31 @@ public:
     // cut off. Each line is read as its game reads it; a line it leaves out was reported.
     void textsShown()
     {
-        const TextLines hints = ReadTextLines(HangmanGame::FileName());
+        const TextLines hints = readTextLines(HangmanGame::FileName());
         for (qsizetype i = 0; i < hints.lines.size(); ++i) {
             const WordList entry = ParseWordList({hints.lines[i]});
-            if (entry.Counter() == 1 && !FitText(HangmanHintDesign, entry.helps[0]).whole)
+            if (entry.Counter() == 1 && !fitText(HangmanHintDesign, entry.helps[0]).whole)
                 warning(HangmanGame::FileName(), i,
                         QStringLiteral("η βοήθεια %1 δεν χωράει ολόκληρη στη "
                                        "γραμμή της, ούτε με μικρότερα γράμματα.")
-                            .arg(Quoted(entry.helps[0])));
+                            .arg(quoted(entry.helps[0])));
         }
-        const TextLines questions = ReadTextLines(QuizGame::FileName(), QuizGame::MaxQuestions);
+        const TextLines questions = readTextLines(QuizGame::FileName(), QuizGame::MaxQuestions);
         for (qsizetype i = 0; i < questions.lines.size(); ++i) {
             QuizGame quiz;
             if (quiz.Load({questions.lines[i]}))
                 continue;
             const QuizQuestion &q = quiz.Questions(1);
-            if (!FitText(QuizDesign::Question, q.Question).whole)
+            if (!fitText(QuizDesign::Question, q.Question).whole)
                 warning(QuizGame::FileName(), i,
                         QStringLiteral("η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της."));
             const QString answers[QuizGame::AnswerRows] = {q.Answer1, q.Answer2, q.Answer3};
             const char *letters[QuizGame::AnswerRows] = {"A", "B", "Γ"};
             for (int k = 0; k < QuizGame::AnswerRows; ++k)
-                if (!FitText(QuizDesign::Answer(k), answers[k]).whole)
+                if (!fitText(QuizDesign::Answer(k), answers[k]).whole)
                     warning(QuizGame::FileName(), i,
                             QStringLiteral("η απάντηση %1 %2 δεν χωράει ολόκληρη στο πλαίσιό της.")
-                                .arg(QString::fromUtf8(letters[k]), Quoted(answers[k])));
+                                .arg(QString::fromUtf8(letters[k]), quoted(answers[k])));
         }
     }
 
@@ -160,17 +160,17 @@ private:
     // first page that uses it.
     void links(const QString &name)
     {
-        const FileBytes file = ReadKitFile(name, MaxDataFileBytes, KitFileKind::DataFile);
+        const FileBytes file = readKitFile(name, MaxDataFileBytes, KitFileKind::DataFile);
         if (!file.ok()) {
             problem(*file.problem);
             return;
         }
         const QString folder =
             QFileInfo(name).path() == QLatin1String(".") ? QString() : QFileInfo(name).path();
-        const QString root = NativePath(AppFolder());
+        const QString root = nativePath(AppFolder());
         for (const PageLink &link : LinksOf(QString::fromUtf8(file.bytes))) {
             const auto linkProblem = [&](const QString &what) {
-                problem({name, link.line, what.arg(Quoted(link.target))});
+                problem({name, link.line, what.arg(quoted(link.target))});
             };
             switch (ResolveLink(root, folder, link.target)) {
             case LinkKind::Inside: {
@@ -210,7 +210,7 @@ KitReport CheckKit()
     // What each game reads from the kit, as its model tells it.
     for (const CatalogueRow &game : Catalogue()) {
         const KitNeeds needs = game.checkKit(
-            [&game](const QString &file) { return CheckPicture(file, game.pictureSize); });
+            [&game](const QString &file) { return checkPicture(file, game.pictureSize); });
         for (const DataProblem &problem : needs.problems)
             checker.problem(problem);
         checker.report.warnings += needs.warnings;
@@ -224,7 +224,7 @@ KitReport CheckKit()
 
 QString ReportLine(const DataProblem &problem)
 {
-    const QString file = ShownPath(problem.file);
+    const QString file = shownPath(problem.file);
     if (problem.line > 0)
         return QStringLiteral("%1:%2: %3").arg(file).arg(problem.line).arg(problem.what);
     return QStringLiteral("%1: %2").arg(file, problem.what);

@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
                           .arg(QDir::toNativeSeparators(folder)));
         return 2;
     }
-    SetKitFolder(folder);
+    setKitFolder(folder);
 
     const KitReport report = CheckKit();
     for (const DataProblem &problem : report.problems)

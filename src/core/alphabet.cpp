@@ -18,7 +18,7 @@ QChar AlphabetLetter(int j)
     return QChar(code >= UnusedCode ? code + 1 : code);
 }
 
-int AlphabetIndex(QChar letter)
+int alphabetIndex(QChar letter)
 {
     const char16_t code = letter.unicode();
     if (code < FirstLetter || code > LastLetter || code == UnusedCode)
@@ -27,7 +27,7 @@ int AlphabetIndex(QChar letter)
     return code > UnusedCode ? offset - 1 : offset;
 }
 
-QString GameLetters(const QString &text)
+QString gameLetters(const QString &text)
 {
     // In the canonical decomposition every mark follows its letter: "ΐ" is ι and two marks.
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
@@ -38,19 +38,19 @@ QString GameLetters(const QString &text)
         if (afterLetter && c.category() == QChar::Mark_NonSpacing)
             continue;
         const QChar capital = c.toUpper(); // "ς" too becomes Σ
-        afterLetter = AlphabetIndex(capital) >= 0;
+        afterLetter = alphabetIndex(capital) >= 0;
         letters += afterLetter ? capital : c;
     }
     return letters.normalized(QString::NormalizationForm_C);
 }
 
-QString NotGameLetters(const QString &word)
+QString notGameLetters(const QString &word)
 {
-    const QString letters = GameLetters(word);
+    const QString letters = gameLetters(word);
     if (letters.isEmpty())
         return QStringLiteral("η λέξη είναι κενή.");
     const auto bad =
-        std::find_if(letters.begin(), letters.end(), [](QChar c) { return AlphabetIndex(c) < 0; });
+        std::find_if(letters.begin(), letters.end(), [](QChar c) { return alphabetIndex(c) < 0; });
     if (bad == letters.end())
         return QString();
     const QChar c = *bad;
@@ -68,7 +68,7 @@ QString NotGameLetters(const QString &word)
         what = QStringLiteral("το λατινικό γράμμα «%1»").arg(c);
     else
         what = QStringLiteral("το «%1»").arg(c);
-    // A word with an invisible character is not quoted: the quote would hide it.
+    // A word with an invisible character is not shown in quotes: the quote would hide it.
     const bool printable =
         std::all_of(word.begin(), word.end(), [](QChar w) { return w.isPrint(); });
     return QStringLiteral("η λέξη %1έχει %2 στη θέση %3· μόνο ελληνικά γράμματα μπαίνουν στο "
@@ -77,7 +77,7 @@ QString NotGameLetters(const QString &word)
         .arg(bad - letters.begin() + 1);
 }
 
-int AlphabetIndexForKey(QChar typed)
+int alphabetIndexForKey(QChar typed)
 {
     // Latin keys in alphabet order: the key of Α, of Β, ... of Ω on the Greek layout.
     static const QLatin1StringView LatinKeys("ABGDEZHUIKLMNJOPRSTYFXCV");
@@ -86,6 +86,6 @@ int AlphabetIndexForKey(QChar typed)
         const qsizetype j = LatinKeys.indexOf(QChar(code).toUpper());
         return QChar(code).isLetter() ? int(j) : -1;
     }
-    const QString letter = GameLetters(QString(typed));
-    return letter.size() == 1 ? AlphabetIndex(letter.front()) : -1;
+    const QString letter = gameLetters(QString(typed));
+    return letter.size() == 1 ? alphabetIndex(letter.front()) : -1;
 }

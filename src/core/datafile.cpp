@@ -26,7 +26,7 @@ QString decode(const QByteArray &bytes)
 
 } // namespace
 
-QStringList DecodeTextLines(const QByteArray &bytes, int maxLines)
+QStringList decodeTextLines(const QByteArray &bytes, int maxLines)
 {
     // Composed, as the Greek code page gives it: a word saved decomposed by an editor ("η" and
     // a separate tonos) reads the same as one typed at a Greek keyboard.
@@ -47,15 +47,15 @@ QStringList DecodeTextLines(const QByteArray &bytes, int maxLines)
     return lines;
 }
 
-FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind)
+FileBytes readKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind)
 {
     // A picture named as on Windows (other letter case, trailing blanks or dots) is found.
     const bool picture = kind == KitFileKind::Picture;
-    return ReadFileAt(AppPath(picture ? FindKitFile(relativeName) : relativeName), relativeName,
+    return readFileAt(appPath(picture ? findKitFile(relativeName) : relativeName), relativeName,
                       maxBytes, kind);
 }
 
-FileBytes ReadFileAt(const QString &path, const QString &relativeName, qint64 maxBytes,
+FileBytes readFileAt(const QString &path, const QString &relativeName, qint64 maxBytes,
                      KitFileKind kind)
 {
     FileBytes result;
@@ -92,7 +92,7 @@ FileBytes ReadFileAt(const QString &path, const QString &relativeName, qint64 ma
     return result;
 }
 
-bool LooksLikeUtf16(const QByteArray &bytes)
+bool looksLikeUtf16(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return true;
@@ -108,25 +108,25 @@ bool LooksLikeUtf16(const QByteArray &bytes)
     return qMax(high[0], high[1]) * 8 >= bytes.size() * 3;
 }
 
-TextLines ReadTextLines(const QString &relativeName, int maxLines)
+TextLines readTextLines(const QString &relativeName, int maxLines)
 {
     TextLines result;
-    const FileBytes file = ReadKitFile(relativeName, MaxDataFileBytes, KitFileKind::DataFile);
+    const FileBytes file = readKitFile(relativeName, MaxDataFileBytes, KitFileKind::DataFile);
     if (!file.ok()) {
         result.problem = file.problem;
         return result;
     }
-    if (LooksLikeUtf16(file.bytes)) {
+    if (looksLikeUtf16(file.bytes)) {
         result.problem = DataProblem{relativeName, 0,
                                      QStringLiteral("το αρχείο είναι γραμμένο σε UTF-16· "
                                                     "αποθηκεύστε το ως UTF-8 ή Windows-1253.")};
         return result;
     }
-    result.lines = DecodeTextLines(file.bytes, maxLines);
+    result.lines = decodeTextLines(file.bytes, maxLines);
     return result;
 }
 
-QStringList CutAt(const QString &line, QChar separator)
+QStringList cutAt(const QString &line, QChar separator)
 {
     return line.split(separator, Qt::KeepEmptyParts);
 }

@@ -36,26 +36,26 @@ enum class KitFileKind { DataFile, Picture };
 // file (after following links) of at most maxBytes is opened: a missing file, a folder, a named
 // pipe or device, a larger file or one that cannot be opened gives a problem naming
 // relativeName, at once and without blocking. kind words the messages, and a picture is found
-// as FindKitFile finds it.
-FileBytes ReadKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind);
+// as findKitFile finds it.
+FileBytes readKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind);
 
-// ReadKitFile for a file at any path: the same checks, messages naming name.
-FileBytes ReadFileAt(const QString &path, const QString &name, qint64 maxBytes, KitFileKind kind);
+// readKitFile for a file at any path: the same checks, messages naming name.
+FileBytes readFileAt(const QString &path, const QString &name, qint64 maxBytes, KitFileKind kind);
 
 // Whether bytes are text in UTF-16 (with or without a byte-order mark), which the program does
 // not read: a file saved so by an editor is named as such rather than read as nonsense.
-bool LooksLikeUtf16(const QByteArray &bytes);
+bool looksLikeUtf16(const QByteArray &bytes);
 
-// Reads the lines of AppFolder + relativeName ("files/limata.txt") through ReadKitFile; a file
+// Reads the lines of AppFolder + relativeName ("files/limata.txt") through readKitFile; a file
 // in UTF-16 is a problem of its own. maxLines < 0 reads every line.
-TextLines ReadTextLines(const QString &relativeName, int maxLines = -1);
+TextLines readTextLines(const QString &relativeName, int maxLines = -1);
 
-// The decoding behind ReadTextLines. Bytes that are valid UTF-8 (with or without a byte-order
+// The decoding behind readTextLines. Bytes that are valid UTF-8 (with or without a byte-order
 // mark) are read as UTF-8, anything else as Windows-1253, the Greek code page the files were
 // first written in. The text is read in composed form (Unicode NFC). Lines end in CR LF, LF or CR;
 // the last line may lack an end; an end at the very end of the file does not start another line.
 // Nothing is trimmed.
-QStringList DecodeTextLines(const QByteArray &bytes, int maxLines = -1);
+QStringList decodeTextLines(const QByteArray &bytes, int maxLines = -1);
 
 // A record cut at every separator, empty pieces kept, nothing trimmed: "a=b=c" gives a, b, c.
-QStringList CutAt(const QString &line, QChar separator);
+QStringList cutAt(const QString &line, QChar separator);

@@ -4,13 +4,13 @@ QString DataProblem::message() const
 {
     if (line > 0)
         return QStringLiteral("Πρόβλημα στο αρχείο «%1», γραμμή %2: %3")
-            .arg(ShownPath(file))
+            .arg(shownPath(file))
             .arg(line)
             .arg(what);
-    return QStringLiteral("Πρόβλημα στο αρχείο «%1»: %2").arg(ShownPath(file), what);
+    return QStringLiteral("Πρόβλημα στο αρχείο «%1»: %2").arg(shownPath(file), what);
 }
 
-QString Quoted(const QString &text)
+QString quoted(const QString &text)
 {
     QString shown;
     QStringView kept = QStringView(text).left(QuotedLength);
@@ -32,7 +32,7 @@ QString Quoted(const QString &text)
     return shown;
 }
 
-QString ShownPath(const QString &relativeName)
+QString shownPath(const QString &relativeName)
 {
     QString shown = relativeName;
     return shown.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -20,7 +20,7 @@ struct DataProblem
 // Control Pictures block (U+2400 to U+2421), so that a message neither stops at a NUL nor
 // breaks, and a huge line does not make a huge message.
 inline constexpr int QuotedLength = 40;
-QString Quoted(const QString &text);
+QString quoted(const QString &text);
 
 // A file name as the program's messages show it: with "/" for either separator.
-QString ShownPath(const QString &relativeName);
+QString shownPath(const QString &relativeName);

@@ -34,7 +34,7 @@ struct KitNeeds
 };
 
 // Each left-out line, then the problem that stops the game, if any.
-template <class Entry> QList<DataProblem> ProblemsOf(const Records<Entry> &records)
+template <class Entry> QList<DataProblem> problemsOf(const Records<Entry> &records)
 {
     QList<DataProblem> problems = records.leftOut;
     if (records.notRead)

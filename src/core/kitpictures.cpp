@@ -6,15 +6,15 @@
 #include <QFileInfo>
 #include <QStringList>
 
-std::optional<QString> BadPictureName(const QString &name)
+std::optional<QString> badPictureName(const QString &name)
 {
     constexpr qsizetype MaxFileNameBytes = 255;
-    for (const QString &part : ShownPath(name).split(QLatin1Char('/')))
+    for (const QString &part : shownPath(name).split(QLatin1Char('/')))
         if (part.size() > MaxFileNameBytes || part.toUtf8().size() > MaxFileNameBytes)
             return QStringLiteral("το όνομα της εικόνας %1 είναι μακρύτερο από όσο μπορεί να "
                                   "είναι ένα όνομα αρχείου (255 χαρακτήρες)· η γραμμή "
                                   "παραλείπεται.")
-                .arg(Quoted(name));
+                .arg(quoted(name));
     return std::nullopt;
 }
 
@@ -22,14 +22,14 @@ QString PictureOnLine(const DataProblem &picture, const QString &name)
 {
     const QString subject = QStringLiteral("η εικόνα ");
     if (picture.what.startsWith(subject))
-        return subject + Quoted(name) + QLatin1Char(' ') + picture.what.mid(subject.size());
-    return subject + Quoted(name) + QStringLiteral(": ") + picture.what;
+        return subject + quoted(name) + QLatin1Char(' ') + picture.what.mid(subject.size());
+    return subject + quoted(name) + QStringLiteral(": ") + picture.what;
 }
 
-QString FindKitFile(const QString &relativeName)
+QString findKitFile(const QString &relativeName)
 {
-    const QStringList parts = ShownPath(relativeName).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QDir folder(NativePath(AppFolder()));
+    const QStringList parts = shownPath(relativeName).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QDir folder(nativePath(AppFolder()));
     QStringList found;
     for (qsizetype n = 0; n < parts.size(); ++n) {
         const QString &part = parts[n];
@@ -58,13 +58,13 @@ QString FindKitFile(const QString &relativeName)
     return found.join(QLatin1Char('/'));
 }
 
-std::optional<QString> NameDiffersFromFile(const QString &relativeName, const QString &name)
+std::optional<QString> nameDiffersFromFile(const QString &relativeName, const QString &name)
 {
-    const QString found = FindKitFile(relativeName);
-    if (found == ShownPath(relativeName) || found == relativeName)
+    const QString found = findKitFile(relativeName);
+    if (found == shownPath(relativeName) || found == relativeName)
         return std::nullopt;
     return QStringLiteral("το όνομα %1 διαφέρει από το αρχείο %2 σε κεφαλαία και πεζά ή σε κενά "
                           "και τελείες στο τέλος· βρίσκεται, όπως στα Windows, αλλά καλύτερα να "
                           "γραφτεί ακριβώς όπως το αρχείο.")
-        .arg(Quoted(name), Quoted(found));
+        .arg(quoted(name), quoted(found));
 }

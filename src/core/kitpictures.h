@@ -16,7 +16,7 @@ using PictureCheck = std::function<std::optional<DataProblem>(const QString &rel
 
 // Why name cannot name a file: a part of it (between separators) longer than the 255 bytes a
 // file name can have. Such a name is left out at once, before it is looked for or shown.
-std::optional<QString> BadPictureName(const QString &name);
+std::optional<QString> badPictureName(const QString &name);
 
 // What a problem of the picture called name says on the line that names it: "η εικόνα
 // «nothere.png» δεν βρέθηκε."
@@ -26,8 +26,8 @@ QString PictureOnLine(const DataProblem &picture, const QString &name);
 // written does not exist, each part of it may differ from the file's in letter case and may end
 // in blanks and dots that the file's name lacks, provided exactly one entry of its folder
 // matches. Returns the name with "/" of the file found, or relativeName itself when none is.
-QString FindKitFile(const QString &relativeName);
+QString findKitFile(const QString &relativeName);
 
-// The warning for a picture that FindKitFile finds under another name than name, the picture's
+// The warning for a picture that findKitFile finds under another name than name, the picture's
 // name as its line writes it (relativeName is the program's name for it).
-std::optional<QString> NameDiffersFromFile(const QString &relativeName, const QString &name);
+std::optional<QString> nameDiffersFromFile(const QString &relativeName, const QString &name);

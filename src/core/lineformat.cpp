@@ -6,13 +6,13 @@ namespace {
 
 bool breaksLine(QChar c)
 {
-    // DecodeTextLines ends a line at CR or LF.
+    // decodeTextLines ends a line at CR or LF.
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
 } // namespace
 
-FormattedLine FormatLine(const LineShape &shape, const QStringList &fields)
+FormattedLine formatLine(const LineShape &shape, const QStringList &fields)
 {
     if (fields.size() != shape.fields.size())
         return {{},

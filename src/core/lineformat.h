@@ -7,7 +7,7 @@
 
 // How a game's data file writes one entry on a line: its fields in order, cut at one separator
 // character, and the prefix that makes a line a comment. The games read lines through their own
-// parsers; FormatLine writes an entry's fields back, so that the game reads exactly that entry.
+// parsers; formatLine writes an entry's fields back, so that the game reads exactly that entry.
 
 enum class FieldKind {
     Text,     // free text, kept exactly as typed
@@ -43,4 +43,4 @@ struct FormattedLine
 // line would not read back as these fields: a field holding the separator or a line break, the
 // wrong number of fields, or a first field that would make the line a comment. What the game
 // then makes of the line (a word of other letters, say) is its parser's verdict, not this.
-FormattedLine FormatLine(const LineShape &shape, const QStringList &fields);
+FormattedLine formatLine(const LineShape &shape, const QStringList &fields);

@@ -31,12 +31,12 @@ QString AppFolder()
     return modules::WithTrailingSlash(folder);
 }
 
-QString AppPath(const QString &relative)
+QString appPath(const QString &relative)
 {
-    return NativePath(AppFolder() + relative);
+    return nativePath(AppFolder() + relative);
 }
 
-QString NativePath(const QString &path)
+QString nativePath(const QString &path)
 {
     QString result = path;
     result.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -47,7 +47,7 @@ QString NativePath(const QString &path)
     return QDir::toNativeSeparators(result);
 }
 
-void SetKitFolder(const QString &folder)
+void setKitFolder(const QString &folder)
 {
     // Kept absolute: a page's address is made from it, and a relative one leads nowhere.
     folderOverride() = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();

@@ -15,7 +15,7 @@ float GeneratorRandom::next()
     return float(bits) / float(1u << 24);
 }
 
-RandomSource &SharedRandom()
+RandomSource &sharedRandom()
 {
     static GeneratorRandom generator;
     return generator;

@@ -25,7 +25,7 @@ private:
 };
 
 // The process's one generator.
-RandomSource &SharedRandom();
+RandomSource &sharedRandom();
 
 // The time of day as seconds since midnight, fractions included.
 float SecondsSinceMidnight();

@@ -1,6 +1,6 @@
 #include "core/records.h"
 
-DataProblem NothingToPlay(const RecordRules &rules, qsizetype linesRead,
+DataProblem nothingToPlay(const RecordRules &rules, qsizetype linesRead,
                           const QList<DataProblem> &leftOut)
 {
     if (linesRead == 0)
@@ -20,7 +20,7 @@ DataProblem NothingToPlay(const RecordRules &rules, qsizetype linesRead,
     return DataProblem{rules.file, 0, what};
 }
 
-DataProblem LinesNotRead(const RecordRules &rules, qsizetype lineCount)
+DataProblem linesNotRead(const RecordRules &rules, qsizetype lineCount)
 {
     return DataProblem{rules.file, rules.maxLines + 1,
                        QStringLiteral("διαβάζονται μόνο οι πρώτες %1 γραμμές· αυτή και όσες "

@@ -52,15 +52,15 @@ template <class Entry> struct Records
 
 // The problem of a file from which no entry could be taken (linesRead lines were looked at),
 // naming the first of the lines left out and why.
-DataProblem NothingToPlay(const RecordRules &rules, qsizetype linesRead,
+DataProblem nothingToPlay(const RecordRules &rules, qsizetype linesRead,
                           const QList<DataProblem> &leftOut);
 // The note on a file of lineCount lines of which only the first rules.maxLines are read.
-DataProblem LinesNotRead(const RecordRules &rules, qsizetype lineCount);
+DataProblem linesNotRead(const RecordRules &rules, qsizetype lineCount);
 
 // The records of lines as the file gave them (line 1 first). parse(line) returns a
 // ParsedLine<Entry>.
 template <class Entry, class Parse>
-Records<Entry> ParseRecords(const QStringList &lines, const RecordRules &rules, Parse parse)
+Records<Entry> parseRecords(const QStringList &lines, const RecordRules &rules, Parse parse)
 {
     Records<Entry> records;
     const qsizetype count =
@@ -83,32 +83,32 @@ Records<Entry> ParseRecords(const QStringList &lines, const RecordRules &rules, 
         records.lineNumbers.append(number);
     }
     if (records.entries.isEmpty())
-        records.problem = NothingToPlay(rules, count, records.leftOut);
+        records.problem = nothingToPlay(rules, count, records.leftOut);
     if (rules.maxLines >= 0 && lines.size() > rules.maxLines)
-        records.notRead = LinesNotRead(rules, lines.size());
+        records.notRead = linesNotRead(rules, lines.size());
     return records;
 }
 
 // The problem to show the player of a game with nothing to play: a file whose one unusable
 // line is left out says why (its picture is missing, say), rather than that no line can be
 // used. Nothing when the records can be played.
-template <class Entry> std::optional<DataProblem> RefusalOf(const Records<Entry> &records)
+template <class Entry> std::optional<DataProblem> refusalOf(const Records<Entry> &records)
 {
     if (records.problem && records.entries.isEmpty() && records.leftOut.size() == 1)
         return records.leftOut.first();
     return records.problem;
 }
 
-// The records of the file rules.file, read through ReadTextLines. A file that cannot be read
+// The records of the file rules.file, read through readTextLines. A file that cannot be read
 // is the problem, with no entries.
 template <class Entry, class Parse>
-Records<Entry> ReadRecords(const RecordRules &rules, Parse parse)
+Records<Entry> readRecords(const RecordRules &rules, Parse parse)
 {
-    const TextLines text = ReadTextLines(rules.file);
+    const TextLines text = readTextLines(rules.file);
     if (!text.ok()) {
         Records<Entry> records;
         records.problem = text.problem;
         return records;
     }
-    return ParseRecords<Entry>(text.lines, rules, parse);
+    return parseRecords<Entry>(text.lines, rules, parse);
 }

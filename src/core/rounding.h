@@ -5,7 +5,7 @@
 
 // Whole numbers from fractions: the nearest integer, an exact half going to the even
 // neighbour (62.5 -> 62, 63.5 -> 64).
-inline std::int64_t RoundHalfEven(double x)
+inline std::int64_t roundHalfEven(double x)
 {
     const double lower = std::floor(x);
     const double fraction = x - lower;
@@ -16,7 +16,7 @@ inline std::int64_t RoundHalfEven(double x)
 }
 
 // Remainder that is never negative for a positive count.
-inline std::int64_t PositiveMod(std::int64_t value, std::int64_t count)
+inline std::int64_t positiveMod(std::int64_t value, std::int64_t count)
 {
     const std::int64_t m = value % count;
     return m < 0 ? m + count : m;
@@ -27,5 +27,5 @@ inline std::int64_t PositiveMod(std::int64_t value, std::int64_t count)
 // r * scale is exact for every scale the program uses. Requires count >= 1.
 inline std::int64_t ScaledDraw(float r, double scale, std::int64_t count, double offset = 0.0)
 {
-    return PositiveMod(RoundHalfEven(double(r) * scale + offset), count);
+    return positiveMod(roundHalfEven(double(r) * scale + offset), count);
 }

@@ -50,7 +50,7 @@ CatalogueRow row(const char *window, const char *title, QSize pictureSize = QSiz
 
 Records<QStringList> CatalogueRow::readLines(const QStringList &lines) const
 {
-    return ParseRecords<QStringList>(lines, rules,
+    return parseRecords<QStringList>(lines, rules,
                                      [this](const QString &line) -> ParsedLine<QStringList> {
                                          CatalogueLine read = readLine(line);
                                          switch (read.kind) {

@@ -41,7 +41,7 @@ struct CatalogueRow
 
     // The line of an entry's fields, which readLine gives back as the same fields; or why
     // there can be no such line.
-    FormattedLine writeLine(const QStringList &fields) const { return FormatLine(shape, fields); }
+    FormattedLine writeLine(const QStringList &fields) const { return formatLine(shape, fields); }
     // The lines as the game reads them: each entry's fields with its line number, the lines
     // left out and why, the lines never read, and whether anything is left to play.
     Records<QStringList> readLines(const QStringList &lines) const;

@@ -27,14 +27,14 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
                           Qt::WindowCloseButtonHint),
       m_random(random)
 {
-    UseClassicLook(this);
+    useClassicLook(this);
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(ApplicationTitle());
+    setWindowTitle(applicationTitle());
     // The design's client area, until the window is maximized.
-    resize(TwipsToPixels(12315), TwipsToPixels(8475));
+    resize(twipsToPixels(12315), twipsToPixels(8475));
 
     m_htmlView = new HtmlView(this);
-    m_htmlView->Move({0, 0, PixelsToTwips(width()), PixelsToTwips(height())});
+    m_htmlView->Move({0, 0, pixelsToTwips(width()), pixelsToTwips(height())});
 
     const auto &table = NavigationButtons();
     for (int i = 0; i < NavigationButtonCount; ++i) {
@@ -46,10 +46,10 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
         button->setAccessibleName(table[i].tooltip);
         button->setIcon(QIcon(QStringLiteral(":/pictures/button%1.bmp").arg(i)));
         button->setIconSize(QSize(PictureSize, PictureSize));
-        button->setFixedSize(TwipsToPixels(ButtonSizeTwips), TwipsToPixels(ButtonSizeTwips));
+        button->setFixedSize(twipsToPixels(ButtonSizeTwips), twipsToPixels(ButtonSizeTwips));
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
-        PressWithEnter(button);
+        pressWithEnter(button);
         m_buttons[i] = button;
     }
     for (int k = 0; k + 1 < NavigationButtonCount; ++k)
@@ -115,16 +115,16 @@ void MainWindow::layOut()
     std::array<LayoutButton, 10> buttons;
     for (int i = 0; i < 10; ++i) {
         const QRect g = m_buttons[i]->geometry();
-        buttons[i] = {float(PixelsToTwips(g.x())), float(PixelsToTwips(g.y())),
-                      float(PixelsToTwips(g.width())), float(PixelsToTwips(g.height())),
+        buttons[i] = {float(pixelsToTwips(g.x())), float(pixelsToTwips(g.y())),
+                      float(pixelsToTwips(g.width())), float(pixelsToTwips(g.height())),
                       m_buttons[i]->property("Tag").toString()};
     }
     const MainLayout layout =
-        ComputeMainLayout(float(PixelsToTwips(width())), float(PixelsToTwips(height())), buttons);
+        ComputeMainLayout(float(pixelsToTwips(width())), float(pixelsToTwips(height())), buttons);
     m_htmlView->Move({0, 0, layout.viewWidth, layout.viewHeight});
     for (int i = 0; i < 10; ++i)
-        m_buttons[i]->move(TwipsToPixels(layout.buttons[i].left),
-                           TwipsToPixels(layout.buttons[i].top));
+        m_buttons[i]->move(twipsToPixels(layout.buttons[i].left),
+                           twipsToPixels(layout.buttons[i].top));
 }
 
 void MainWindow::buttonClicked(int index)

@@ -28,8 +28,6 @@ public:
     HtmlView *htmlView() const { return m_htmlView; }
     // Null until button 3 has been clicked once.
     SelectGameWindow *selectionWindow() const { return m_selection; }
-    // True until the first activation has shown the start page.
-    bool isBeforeFirstActivation() const { return m_firstActivation; }
 
 protected:
     bool event(QEvent *event) override;

@@ -17,16 +17,16 @@ SelectGameWindow::SelectGameWindow(RandomSource &random, QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       m_random(random)
 {
-    UseClassicLook(this);
+    useClassicLook(this);
     setObjectName(QStringLiteral("frmselectgame"));
     setWindowTitle(QStringLiteral("Διαλέξτε Παιχνίδι"));
-    resize(TwipsToPixels(5040), TwipsToPixels(1575));
+    resize(twipsToPixels(5040), twipsToPixels(1575));
 
     QPushButton *previous = nullptr;
     for (int row = 0; row < GameCount; ++row) {
         const GameRow &game = GameTable()[row];
         const QByteArray name = "Command" + QByteArray::number(game.button);
-        auto *button = PlaceControl<QPushButton>(this, {name.constData(),
+        auto *button = placeControl<QPushButton>(this, {name.constData(),
                                                         -1,
                                                         game.place,
                                                         9.75,
@@ -34,7 +34,7 @@ SelectGameWindow::SelectGameWindow(RandomSource &random, QWidget *parent)
                                                         {},
                                                         game.caption()});
         button->setAutoDefault(false);
-        PressWithEnter(button);
+        pressWithEnter(button);
         connect(button, &QPushButton::clicked, this, [this, row] { openGame(row); });
         if (previous)
             setTabOrder(previous, button);

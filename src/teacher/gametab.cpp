@@ -160,7 +160,7 @@ bool GameTab::save()
             return true;
         case GameFile::SaveStatus::NeedsUtf8:
             if (options.toUtf8 ||
-                !MessageBoxes::YesNo(
+                !MessageBoxes::yesNo(
                     this,
                     QStringLiteral("Οι χαρακτήρες «%1» δεν γράφονται στην ελληνική "
                                    "κωδικοποίηση Windows-1253 του αρχείου %2.\n\n"
@@ -172,7 +172,7 @@ bool GameTab::save()
             break;
         case GameFile::SaveStatus::ChangedOnDisk:
             if (options.overwriteChanged ||
-                !MessageBoxes::YesNo(
+                !MessageBoxes::yesNo(
                     this, QStringLiteral("Το αρχείο %1 άλλαξε στον δίσκο από άλλο πρόγραμμα αφού "
                                          "ανοίχτηκε εδώ.\n\nΝα αντικατασταθεί με όσα βλέπετε "
                                          "εδώ; Οι αλλαγές του άλλου προγράμματος θα χαθούν.")
@@ -181,7 +181,7 @@ bool GameTab::save()
             options.overwriteChanged = true;
             break;
         case GameFile::SaveStatus::Failed:
-            MessageBoxes::Ok(this, QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: %2\n\nΟι "
+            MessageBoxes::ok(this, QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: %2\n\nΟι "
                                                   "αλλαγές σας μένουν εδώ και το αρχείο στον "
                                                   "δίσκο είναι όπως ήταν.")
                                        .arg(fileName(m_file), result.why));

@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
                            "Διατροφή: δεν έχει ούτε startup.html ούτε φάκελο files.")
                 .arg(QDir::toNativeSeparators(folder));
         std::fprintf(stderr, "%s\n", why.toUtf8().constData());
-        MessageBoxes::Ok(nullptr, why);
+        MessageBoxes::ok(nullptr, why);
         return 2;
     }
 

@@ -136,7 +136,7 @@ TeacherWindow::TeacherWindow(const QString &kitDir, QWidget *parent)
 void TeacherWindow::openKit(const QString &kitDir)
 {
     m_kitDir = QFileInfo(kitDir).absoluteFilePath();
-    SetKitFolder(m_kitDir); // the kit checker reads the kit AppFolder names
+    setKitFolder(m_kitDir); // the kit checker reads the kit AppFolder names
     const KitWritable writable = CanWriteKit(m_kitDir);
     m_readOnlyWhy = writable.ok ? QString() : writable.why;
     m_problems->clear();
@@ -268,7 +268,7 @@ bool TeacherWindow::saveBefore(const QString &why)
 {
     if (modifiedTabs().isEmpty())
         return true;
-    if (!MessageBoxes::YesNo(this, why + QStringLiteral("\n\nΝα αποθηκευτούν πρώτα οι αλλαγές;")))
+    if (!MessageBoxes::yesNo(this, why + QStringLiteral("\n\nΝα αποθηκευτούν πρώτα οι αλλαγές;")))
         return true;
     return saveAll();
 }
@@ -278,7 +278,7 @@ void TeacherWindow::checkKit()
     if (!saveBefore(QStringLiteral("Ο έλεγχος διαβάζει τα αρχεία όπως είναι αποθηκευμένα.")))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SetKitFolder(m_kitDir);
+    setKitFolder(m_kitDir);
     const KitReport report = CheckKit();
     QApplication::restoreOverrideCursor();
     m_problems->clear();
@@ -325,7 +325,7 @@ void TeacherWindow::tryKit()
         return;
     const QString program = QDir(m_kitDir).filePath(QStringLiteral("diatrofi"));
     if (!QFileInfo(program).isExecutable() || !QProcess::startDetached(program, {}, m_kitDir))
-        MessageBoxes::Ok(this, QStringLiteral("Το πρόγραμμα «%1» δεν ξεκίνησε: δεν βρέθηκε ή δεν "
+        MessageBoxes::ok(this, QStringLiteral("Το πρόγραμμα «%1» δεν ξεκίνησε: δεν βρέθηκε ή δεν "
                                               "μπορεί να εκτελεστεί.")
                                    .arg(native(program)));
 }
@@ -375,7 +375,7 @@ void TeacherWindow::offerCopy()
 {
     if (m_readOnlyWhy.isEmpty())
         return;
-    if (!MessageBoxes::YesNo(this, m_readOnlyWhy +
+    if (!MessageBoxes::yesNo(this, m_readOnlyWhy +
                                        QStringLiteral("\n\nΝα φτιαχτεί ένα αντίγραφο όλου του "
                                                       "προγράμματος σε φάκελο που μπορείτε να "
                                                       "αλλάζετε, και να ανοίξει εκείνο;")))
@@ -393,11 +393,11 @@ void TeacherWindow::offerCopy()
     });
     progress.close();
     if (!copy.ok) {
-        MessageBoxes::Ok(this, QStringLiteral("Το αντίγραφο δεν έγινε: %1").arg(copy.why));
+        MessageBoxes::ok(this, QStringLiteral("Το αντίγραφο δεν έγινε: %1").arg(copy.why));
         return;
     }
     openKit(copy.folder);
-    MessageBoxes::Ok(this,
+    MessageBoxes::ok(this,
                      QStringLiteral("Το αντίγραφο είναι στον φάκελο «%1» και άνοιξε εδώ. Το "
                                     "πρόγραμμα των παιδιών με τις αλλαγές σας ξεκινάει από "
                                     "εκεί: %2")
@@ -417,7 +417,7 @@ void TeacherWindow::closeEvent(QCloseEvent *event)
     QStringList files;
     for (GameTab *t : modified)
         files.append(QStringLiteral("%1 (%2)").arg(t->game().title, t->game().file));
-    switch (MessageBoxes::SaveDiscardCancel(
+    switch (MessageBoxes::saveDiscardCancel(
         this, QStringLiteral("Οι αλλαγές δεν έχουν αποθηκευτεί: %1.\n\nΝα αποθηκευτούν πριν "
                              "κλείσει το εργαστήρι;")
                   .arg(files.join(QStringLiteral(", "))))) {

@@ -57,7 +57,7 @@ protected:
 
 } // namespace
 
-void UseClassicLook(QWidget *window)
+void useClassicLook(QWidget *window)
 {
     window->setPalette(classicPalette());
     ClassicStyle::apply(window);

@@ -6,4 +6,4 @@ class QWidget;
 // window and everything in it take Qt's own Fusion style in its classic light colours,
 // whatever style or dark mode the desktop has, and the design's own colours are set over
 // these. For a window, before its controls are made.
-void UseClassicLook(QWidget *window);
+void useClassicLook(QWidget *window);

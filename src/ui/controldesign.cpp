@@ -5,16 +5,16 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-void ApplyDesign(QWidget *control, const ControlDesign &design)
+void applyDesign(QWidget *control, const ControlDesign &design)
 {
     control->setObjectName(QLatin1String(design.name));
     if (design.index >= 0)
         control->setProperty("index", design.index);
     control->setGeometry(design.place.pixels());
     if (design.font != ControlDesign::Font::Window)
-        control->setFont(ControlFont(design));
+        control->setFont(controlFont(design));
     if (design.textColour.isValid())
-        SetTextColour(control, design.textColour);
+        setTextColour(control, design.textColour);
     if (auto *label = qobject_cast<QLabel *>(control)) {
         label->setTextFormat(Qt::PlainText);
         if (design.alignment)

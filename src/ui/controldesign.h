@@ -11,7 +11,7 @@ class QWidget;
 
 // One control of a window design, as data: its design name (and index in its control array),
 // its place in twips, its font and text. A window lists its controls as a table of these and
-// places each with PlaceControl, so its constructor reads as the design.
+// places each with placeControl, so its constructor reads as the design.
 struct ControlDesign
 {
     enum class Font { Window, Bold, BoldItalic, Regular };
@@ -32,7 +32,7 @@ struct ControlDesign
 
 // The font of a control of that design: the window's own, or the design's at pointSize (its
 // design size when 0).
-QFont ControlFont(const ControlDesign &design, double pointSize = 0);
+QFont controlFont(const ControlDesign &design, double pointSize = 0);
 
 // How text shows in a label of that design: in its design font or, where the design allows, in
 // the largest smaller one that shows it whole; whole tells whether it is shown whole, on one
@@ -42,16 +42,16 @@ struct TextFit
     QFont font;
     bool whole = true;
 };
-TextFit FitText(const ControlDesign &design, const QString &text);
+TextFit fitText(const ControlDesign &design, const QString &text);
 
 // Gives control its design name (objectName), index, geometry, font, alignment, text, text
 // colour, and a label its word wrap, frame and margin. Labels take their text as plain text: what a
 // teacher writes is shown as written.
-void ApplyDesign(QWidget *control, const ControlDesign &design);
+void applyDesign(QWidget *control, const ControlDesign &design);
 
-template <class Control> Control *PlaceControl(QWidget *parent, const ControlDesign &design)
+template <class Control> Control *placeControl(QWidget *parent, const ControlDesign &design)
 {
     auto *control = new Control(parent);
-    ApplyDesign(control, design);
+    applyDesign(control, design);
     return control;
 }

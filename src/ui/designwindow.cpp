@@ -16,10 +16,10 @@ DesignWindow::DesignWindow(RandomSource &random, const QString &designName, cons
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_random(random)
 {
-    UseClassicLook(this);
+    useClassicLook(this);
     setObjectName(designName);
     setWindowTitle(caption);
-    setFixedSize(TwipsToPixels(clientWidthTwips), TwipsToPixels(clientHeightTwips));
+    setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     setSizeGripEnabled(false);
 }
 
@@ -43,7 +43,7 @@ bool DesignWindow::showModal()
     m_activatedThisOpening = false;
     if (const std::optional<DataProblem> problem = load()) {
         unloaded();
-        MessageBoxes::Ok(this, problem->message());
+        MessageBoxes::ok(this, problem->message());
         returnActivation(parentWidget());
         return false;
     }

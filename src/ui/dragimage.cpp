@@ -23,7 +23,7 @@ DragImage::DragImage(QWidget *parent) : QLabel(parent)
     setScaledContents(false);
 }
 
-void DragImage::SetDragRunner(DragRunner runner)
+void DragImage::setDragRunner(DragRunner runner)
 {
     installedRunner() = std::move(runner);
 }

@@ -30,7 +30,7 @@ public:
     // Tests install one that records the drag instead of running the platform's; null
     // restores QDrag::exec.
     using DragRunner = std::function<Qt::DropAction(QDrag *)>;
-    static void SetDragRunner(DragRunner runner);
+    static void setDragRunner(DragRunner runner);
 
 signals:
     // A mouse button went down on the control, at pos (pixels from its corner).

@@ -7,16 +7,16 @@ DropImage::DropImage(QWidget *parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(false);
-    SetBorder(true);
+    setBorder(true);
 }
 
-void DropImage::SetBorder(bool on)
+void DropImage::setBorder(bool on)
 {
     setFrameStyle(on ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
     setLineWidth(1);
 }
 
-void DropImage::TakeDrops(const QString &format, DropHandler handler)
+void DropImage::takeDrops(const QString &format, DropHandler handler)
 {
     m_format = format;
     m_handler = std::move(handler);

@@ -16,13 +16,13 @@ public:
     explicit DropImage(QWidget *parent = nullptr);
 
     // On: a sunken border around the control. Off: the picture alone, flat.
-    void SetBorder(bool on);
-    bool HasBorder() const { return frameStyle() != QFrame::NoFrame; }
+    void setBorder(bool on);
+    bool hasBorder() const { return frameStyle() != QFrame::NoFrame; }
 
     // Returns whether the drop of payload is taken.
     using DropHandler = std::function<bool(const QByteArray &payload)>;
     // Takes drags carrying format; handler runs on each drop.
-    void TakeDrops(const QString &format, DropHandler handler);
+    void takeDrops(const QString &format, DropHandler handler);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

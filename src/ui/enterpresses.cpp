@@ -28,7 +28,7 @@ protected:
 
 } // namespace
 
-void PressWithEnter(QAbstractButton *button)
+void pressWithEnter(QAbstractButton *button)
 {
     button->installEventFilter(new EnterPresses(button));
 }

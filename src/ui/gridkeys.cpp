@@ -2,7 +2,7 @@
 
 #include <Qt>
 
-int CellAfterArrow(int cell, int key, int columns, int rows)
+int cellAfterArrow(int cell, int key, int columns, int rows)
 {
     const int row = cell / columns;
     const int column = cell % columns;

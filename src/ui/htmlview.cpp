@@ -119,7 +119,7 @@ void HtmlView::release()
 
 void HtmlView::Navigate(const QString &path)
 {
-    m_target = NativePath(path);
+    m_target = nativePath(path);
     m_url = QUrl::fromLocalFile(m_target);
     ++m_navigations;
     m_finished = false;

@@ -63,7 +63,7 @@ bool isInsideKit(const QUrl &url)
     const QFileInfo target(url.toLocalFile());
     if (target.isDir())
         return false; // no folder listings
-    const QString rootPath = NativePath(AppFolder());
+    const QString rootPath = nativePath(AppFolder());
     const QString root = QFileInfo(rootPath).canonicalFilePath();
     // A missing page has no canonical path: its written one must lie inside all the same.
     const QString path =

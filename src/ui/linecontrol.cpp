@@ -15,7 +15,7 @@ LineControl::LineControl(QWidget *parent) : QWidget(parent)
     place();
 }
 
-void LineControl::SetLine(double x1, double y1, double x2, double y2)
+void LineControl::setLine(double x1, double y1, double x2, double y2)
 {
     m_x1 = x1;
     m_y1 = y1;
@@ -24,24 +24,18 @@ void LineControl::SetLine(double x1, double y1, double x2, double y2)
     place();
 }
 
-void LineControl::SetBorderWidth(int pixels)
+void LineControl::setBorderWidth(int pixels)
 {
     m_borderWidth = qMax(1, pixels);
     place();
 }
 
-void LineControl::SetBorderColor(const QColor &colour)
+QColor LineControl::borderColor() const
 {
-    m_colour = colour;
-    update();
+    return palette().color(QPalette::WindowText);
 }
 
-QColor LineControl::BorderColor() const
-{
-    return m_colour.isValid() ? m_colour : palette().color(QPalette::WindowText);
-}
-
-QLineF LineControl::PixelLine() const
+QLineF LineControl::pixelLine() const
 {
     return QLineF(m_x1 / TwipsPerPixel, m_y1 / TwipsPerPixel, m_x2 / TwipsPerPixel,
                   m_y2 / TwipsPerPixel);
@@ -51,7 +45,7 @@ void LineControl::place()
 {
     // Room for half the pen on every side, and a pixel for antialiasing.
     const double margin = m_borderWidth / 2.0 + 1.0;
-    const QRectF box = QRectF(PixelLine().p1(), PixelLine().p2())
+    const QRectF box = QRectF(pixelLine().p1(), pixelLine().p2())
                            .normalized()
                            .adjusted(-margin, -margin, margin, margin);
     setGeometry(QRect(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
@@ -63,6 +57,6 @@ void LineControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(BorderColor(), m_borderWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(PixelLine().translated(-QPointF(pos())));
+    painter.setPen(QPen(borderColor(), m_borderWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(pixelLine().translated(-QPointF(pos())));
 }

@@ -14,22 +14,17 @@ public:
     explicit LineControl(QWidget *parent = nullptr);
 
     // End points in twips; the control covers the line's bounding box (plus the pen) and no more.
-    void SetLine(double x1, double y1, double x2, double y2);
-    double X1() const { return m_x1; }
-    double Y1() const { return m_y1; }
-    double X2() const { return m_x2; }
-    double Y2() const { return m_y2; }
+    void setLine(double x1, double y1, double x2, double y2);
 
     // Pen width in pixels, at least 1.
-    void SetBorderWidth(int pixels);
-    int BorderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int pixels);
+    int borderWidth() const { return m_borderWidth; }
 
-    // An invalid colour (the default) draws in the palette's window-text colour.
-    void SetBorderColor(const QColor &colour);
-    QColor BorderColor() const;
+    // The palette's window-text colour.
+    QColor borderColor() const;
 
     // The line in pixels of the parent's client area.
-    QLineF PixelLine() const;
+    QLineF pixelLine() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -39,5 +34,4 @@ private:
 
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     int m_borderWidth = 1;
-    QColor m_colour;
 };

@@ -13,36 +13,36 @@ namespace {
 Answerer *g_answerer = nullptr;
 } // namespace
 
-void SetAnswerer(Answerer *answerer)
+void setAnswerer(Answerer *answerer)
 {
     g_answerer = answerer;
 }
 
-Answerer *CurrentAnswerer()
+Answerer *currentAnswerer()
 {
     return g_answerer;
 }
 
-void Ok(QWidget *parent, const QString &text)
+void ok(QWidget *parent, const QString &text)
 {
     if (g_answerer) {
         g_answerer->answer(Kind::Ok, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent);
-    UseClassicLook(&box);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, parent);
+    useClassicLook(&box);
     box.setTextFormat(Qt::PlainText);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
     returnActivation(parent);
 }
 
-bool YesNo(QWidget *parent, const QString &text)
+bool yesNo(QWidget *parent, const QString &text)
 {
     if (g_answerer)
         return g_answerer->answer(Kind::YesNo, text);
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent);
-    UseClassicLook(&box);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, parent);
+    useClassicLook(&box);
     box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(QStringLiteral("Ναι"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("Όχι"), QMessageBox::NoRole);
@@ -53,11 +53,11 @@ bool YesNo(QWidget *parent, const QString &text)
     return box.clickedButton() == yes;
 }
 
-Choice SaveDiscardCancel(QWidget *parent, const QString &text)
+Choice saveDiscardCancel(QWidget *parent, const QString &text)
 {
     if (g_answerer)
         return g_answerer->choose(text);
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton *save = box.addButton(QStringLiteral("Αποθήκευση"), QMessageBox::AcceptRole);
     QPushButton *discard =

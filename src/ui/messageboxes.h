@@ -12,11 +12,11 @@ namespace MessageBoxes {
 enum class Kind { Ok, YesNo, SaveDiscardCancel };
 enum class Choice { Save, Discard, Cancel };
 
-void Ok(QWidget *parent, const QString &text);
+void ok(QWidget *parent, const QString &text);
 // True when the answer is Yes.
-bool YesNo(QWidget *parent, const QString &text);
+bool yesNo(QWidget *parent, const QString &text);
 // Cancel when the box is closed without a choice.
-Choice SaveDiscardCancel(QWidget *parent, const QString &text);
+Choice saveDiscardCancel(QWidget *parent, const QString &text);
 
 // Answers message boxes in place of the player: while one is installed no box is shown and
 // each question goes to it. Tests install one; the program never does.
@@ -26,7 +26,7 @@ public:
     virtual ~Answerer() = default;
     // True for Yes; the answer to an OK box is not looked at.
     virtual bool answer(Kind kind, const QString &text) = 0;
-    // The answer to SaveDiscardCancel; by default Save for a Yes and Cancel for a No.
+    // The answer to saveDiscardCancel; by default Save for a Yes and Cancel for a No.
     virtual Choice choose(const QString &text)
     {
         return answer(Kind::SaveDiscardCancel, text) ? Choice::Save : Choice::Cancel;
@@ -34,7 +34,7 @@ public:
 };
 
 // Installs answerer (null: boxes are shown again).
-void SetAnswerer(Answerer *answerer);
-Answerer *CurrentAnswerer();
+void setAnswerer(Answerer *answerer);
+Answerer *currentAnswerer();
 
 } // namespace MessageBoxes

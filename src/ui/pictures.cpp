@@ -120,10 +120,10 @@ QImage scaledFromBmpRows(const QByteArray &bytes, QSize scaledTo)
 
 } // namespace
 
-PictureImage LoadImage(const QString &relativeName, QSize scaledTo)
+PictureImage loadImage(const QString &relativeName, QSize scaledTo)
 {
     PictureImage result;
-    FileBytes file = ReadKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
+    FileBytes file = readKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
     if (!file.ok()) {
         result.problem = file.problem;
         return result;
@@ -158,9 +158,9 @@ PictureImage LoadImage(const QString &relativeName, QSize scaledTo)
     return result;
 }
 
-std::optional<DataProblem> CheckPicture(const QString &relativeName, QSize scaledTo, QSize *size)
+std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scaledTo, QSize *size)
 {
-    FileBytes file = ReadKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
+    FileBytes file = readKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
     if (!file.ok())
         return file.problem;
     QBuffer buffer(&file.bytes);
@@ -192,10 +192,10 @@ std::optional<DataProblem> CheckPicture(const QString &relativeName, QSize scale
     return std::nullopt;
 }
 
-Picture LoadPicture(const QString &relativeName)
+Picture loadPicture(const QString &relativeName)
 {
     Picture result;
-    const PictureImage loaded = LoadImage(relativeName);
+    const PictureImage loaded = loadImage(relativeName);
     result.problem = loaded.problem;
     if (loaded.ok())
         result.pixmap = QPixmap::fromImage(loaded.image);

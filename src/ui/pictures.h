@@ -26,7 +26,7 @@ struct PictureImage
 // part of the picture with that size's proportions comes scaled to it (smoothly): a panorama
 // gives its middle, not stripes. A JPEG is then decoded at a fraction of its size to begin
 // with, so a large photograph loads in a fraction of the time.
-PictureImage LoadImage(const QString &relativeName, QSize scaledTo = QSize());
+PictureImage loadImage(const QString &relativeName, QSize scaledTo = QSize());
 
 struct Picture
 {
@@ -36,12 +36,12 @@ struct Picture
     bool ok() const { return !problem.has_value(); }
 };
 
-// Whether relativeName would load through LoadImage at scaledTo, from its header and length,
+// Whether relativeName would load through loadImage at scaledTo, from its header and length,
 // without decoding it: for a window that shows its pictures one by one, or a game that draws
 // among the lines of its file, which must not open with a picture it could not show. size, if
 // given, gets the picture's own size, upright.
-std::optional<DataProblem> CheckPicture(const QString &relativeName, QSize scaledTo = QSize(),
+std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scaledTo = QSize(),
                                         QSize *size = nullptr);
 
-// LoadImage, ready to draw.
-Picture LoadPicture(const QString &relativeName);
+// loadImage, ready to draw.
+Picture loadPicture(const QString &relativeName);

@@ -6,7 +6,7 @@
 
 // A control's text colour: the games show state by it (a chosen letter in red, a hidden
 // letter in its box's own background colour).
-inline void SetTextColour(QWidget *control, const QColor &colour)
+inline void setTextColour(QWidget *control, const QColor &colour)
 {
     QPalette p = control->palette();
     p.setColor(QPalette::WindowText, colour);

@@ -3,7 +3,7 @@
 
 #include <QFontMetrics>
 
-QFont ControlFont(const ControlDesign &design, double pointSize)
+QFont controlFont(const ControlDesign &design, double pointSize)
 {
     const double size = pointSize > 0 ? pointSize : design.pointSize;
     switch (design.font) {
@@ -45,9 +45,9 @@ bool fits(const ControlDesign &design, const QString &text, const QFont &font)
 
 } // namespace
 
-TextFit FitText(const ControlDesign &design, const QString &text)
+TextFit fitText(const ControlDesign &design, const QString &text)
 {
-    QFont font = ControlFont(design);
+    QFont font = controlFont(design);
     while (!fits(design, text, font)) {
         if (font.pointSizeF() - 0.5 < design.smallestPointSize || design.smallestPointSize <= 0)
             return {font, false};

@@ -8,12 +8,12 @@
 // pixels only here: 15 twips a pixel at 96 dpi. Qt scales pixels further on high-dpi screens.
 inline constexpr int TwipsPerPixel = 15;
 
-inline int TwipsToPixels(double twips)
+inline int twipsToPixels(double twips)
 {
-    return int(RoundHalfEven(twips / TwipsPerPixel));
+    return int(roundHalfEven(twips / TwipsPerPixel));
 }
 
-inline double PixelsToTwips(int pixels)
+inline double pixelsToTwips(int pixels)
 {
     return double(pixels) * TwipsPerPixel;
 }
@@ -28,7 +28,7 @@ struct TwipsRect
 
     QRect pixels() const
     {
-        return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                     TwipsToPixels(height));
+        return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                     twipsToPixels(height));
     }
 };

@@ -53,13 +53,13 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, letter);
-        const int j = AlphabetIndexForKey(typed.front());
+        const int j = alphabetIndexForKey(typed.front());
         QCOMPARE(j < 0 ? QString() : QString(AlphabetLetter(j)), letter);
     }
 
     // A word as a teacher types it becomes the game's capitals; what is still no letter is
     // named, visible or not.
-    void gameLetters_data()
+    void foldsToGameLetters_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("letters");
@@ -89,13 +89,13 @@ private slots:
                                  << ""
                                  << "η λέξη είναι κενή.";
     }
-    void gameLetters()
+    void foldsToGameLetters()
     {
         QFETCH(QString, typed);
         QFETCH(QString, letters);
         QFETCH(QString, why);
-        QCOMPARE(GameLetters(typed), letters);
-        const QString reason = NotGameLetters(typed);
+        QCOMPARE(gameLetters(typed), letters);
+        const QString reason = notGameLetters(typed);
         QVERIFY2(why.isEmpty() ? reason.isEmpty() : reason.contains(why), qPrintable(reason));
     }
 };

@@ -62,10 +62,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, maxLines);
         QFETCH(QStringList, expected);
-        QCOMPARE(DecodeTextLines(bytes, maxLines), expected);
+        QCOMPARE(decodeTextLines(bytes, maxLines), expected);
     }
 
-    void cutAt_data()
+    void cutsAtEverySeparator_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("expected");
@@ -76,18 +76,18 @@ private slots:
         QTest::newRow("empty pieces are kept") << "=x=" << QStringList{"", "x", ""};
         QTest::newRow("blanks stay") << " a = b " << QStringList{" a ", " b "};
     }
-    void cutAt()
+    void cutsAtEverySeparator()
     {
         QFETCH(QString, line);
         QFETCH(QStringList, expected);
-        QCOMPARE(CutAt(line, QLatin1Char('=')), expected);
+        QCOMPARE(cutAt(line, QLatin1Char('=')), expected);
     }
 
     void readsAFileBesideTheProgram()
     {
-        SetKitFolder(QStringLiteral(DIATROFI_TEST_DATA));
-        const TextLines file = ReadTextLines(QStringLiteral("files/cp1253.txt"));
-        SetKitFolder(QString());
+        setKitFolder(QStringLiteral(DIATROFI_TEST_DATA));
+        const TextLines file = readTextLines(QStringLiteral("files/cp1253.txt"));
+        setKitFolder(QString());
         QVERIFY(file.ok());
         QCOMPARE(file.lines,
                  (QStringList{QStringLiteral("# σχόλιο"), QStringLiteral("ΜΗΛΟ=Κόκκινο φρούτο"),
@@ -128,9 +128,9 @@ private slots:
         }
         QElapsedTimer clock;
         clock.start();
-        SetKitFolder(kit.path());
-        const TextLines file = ReadTextLines(QStringLiteral("files/limata.txt"));
-        SetKitFolder(QString());
+        setKitFolder(kit.path());
+        const TextLines file = readTextLines(QStringLiteral("files/limata.txt"));
+        setKitFolder(QString());
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!file.ok());
         QVERIFY(file.lines.isEmpty());
@@ -163,9 +163,9 @@ private slots:
         QFile file(kit.path() + QStringLiteral("/files/gnosis.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
-        SetKitFolder(kit.path());
-        const TextLines read = ReadTextLines(QStringLiteral("files/gnosis.txt"));
-        SetKitFolder(QString());
+        setKitFolder(kit.path());
+        const TextLines read = readTextLines(QStringLiteral("files/gnosis.txt"));
+        setKitFolder(QString());
         QCOMPARE(!read.ok(), utf16);
         if (utf16)
             QVERIFY(read.problem->what.contains(QStringLiteral("UTF-16")));
@@ -190,7 +190,7 @@ private slots:
     void quotingATeachersText_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QString>("shown");
         QTest::newRow("a short text whole") << "ΜΗΛΟ"
                                             << "«ΜΗΛΟ»";
         QTest::newRow("a 1 MB name: its first 40 characters")
@@ -205,8 +205,8 @@ private slots:
     void quotingATeachersText()
     {
         QFETCH(QString, text);
-        QFETCH(QString, quoted);
-        QCOMPARE(Quoted(text), quoted);
+        QFETCH(QString, shown);
+        QCOMPARE(quoted(text), shown);
     }
 };
 

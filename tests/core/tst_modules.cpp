@@ -35,11 +35,11 @@ private slots:
 
     void appFolderFollowsTheExecutableFolderAtEachUse()
     {
-        SetKitFolder(QStringLiteral("/media/cdrom"));
+        setKitFolder(QStringLiteral("/media/cdrom"));
         QCOMPARE(AppFolder(), QStringLiteral("/media/cdrom\\"));
-        SetKitFolder(QStringLiteral("/media/other"));
+        setKitFolder(QStringLiteral("/media/other"));
         QCOMPARE(AppFolder(), QStringLiteral("/media/other\\"));
-        SetKitFolder(QString());
+        setKitFolder(QString());
         QCOMPARE(AppFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('\\'));
     }
 
@@ -60,30 +60,30 @@ private slots:
     {
         QFETCH(QString, relative);
         QFETCH(QString, expected);
-        SetKitFolder(QStringLiteral("/kit"));
-        QCOMPARE(AppPath(relative), QDir::toNativeSeparators(expected));
-        SetKitFolder(QString());
+        setKitFolder(QStringLiteral("/kit"));
+        QCOMPARE(appPath(relative), QDir::toNativeSeparators(expected));
+        setKitFolder(QString());
     }
 
     // A kit in the root folder: AppFolder is "/\\", and "//startup.html" would name a
     // network host.
     void kitInTheRootFolderStaysLocal()
     {
-        SetKitFolder(QStringLiteral("/"));
+        setKitFolder(QStringLiteral("/"));
         QCOMPARE(AppFolder(), QStringLiteral("/\\"));
-        QCOMPARE(AppPath(QStringLiteral("startup.html")), QStringLiteral("/startup.html"));
-        QCOMPARE(AppPath(QStringLiteral("files\\kr1.bmp")), QStringLiteral("/files/kr1.bmp"));
-        QCOMPARE(NativePath(AppFolder() + QStringLiteral("files/limata.txt")),
+        QCOMPARE(appPath(QStringLiteral("startup.html")), QStringLiteral("/startup.html"));
+        QCOMPARE(appPath(QStringLiteral("files\\kr1.bmp")), QStringLiteral("/files/kr1.bmp"));
+        QCOMPARE(nativePath(AppFolder() + QStringLiteral("files/limata.txt")),
                  QStringLiteral("/files/limata.txt"));
-        SetKitFolder(QString());
+        setKitFolder(QString());
     }
 
     void appPathFindsARealFile()
     {
-        SetKitFolder(QStringLiteral(DIATROFI_TEST_DATA));
-        QVERIFY(QFile::exists(AppPath(QStringLiteral("files\\cp1253.txt"))));
-        QVERIFY(QFile::exists(AppPath(QStringLiteral("files/cp1253.txt"))));
-        SetKitFolder(QString());
+        setKitFolder(QStringLiteral(DIATROFI_TEST_DATA));
+        QVERIFY(QFile::exists(appPath(QStringLiteral("files\\cp1253.txt"))));
+        QVERIFY(QFile::exists(appPath(QStringLiteral("files/cp1253.txt"))));
+        setKitFolder(QString());
     }
 };
 

@@ -11,7 +11,7 @@ class TestRandom : public QObject
 {
     Q_OBJECT
 private slots:
-    void roundHalfEven_data()
+    void halvesGoToTheEvenNeighbour_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<qint64>("expected");
@@ -26,11 +26,11 @@ private slots:
         QTest::newRow("negative tie to even") << -2.5 << qint64(-2);
         QTest::newRow("whole number unchanged") << 7.0 << qint64(7);
     }
-    void roundHalfEven()
+    void halvesGoToTheEvenNeighbour()
     {
         QFETCH(double, value);
         QFETCH(qint64, expected);
-        QCOMPARE(qint64(RoundHalfEven(value)), expected);
+        QCOMPARE(qint64(roundHalfEven(value)), expected);
     }
 
     void scaledDraw_data()

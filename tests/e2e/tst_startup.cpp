@@ -38,8 +38,8 @@ private slots:
 
     void mainWindowRendersTheStartupPage()
     {
-        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
-        MainWindow main(SharedRandom());
+        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        MainWindow main(sharedRandom());
         main.showMaximizedOnScreen();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QVERIFY(main.htmlView()->engineView());
@@ -49,17 +49,17 @@ private slots:
         QCOMPARE(main.htmlView()->engineView()->url(),
                  QUrl::fromLocalFile(QStringLiteral(DIATROFI_KIT_DIR "/startup.html")));
         QVERIFY(!main.htmlView()->engineView()->title().isEmpty());
-        SetKitFolder(QString());
+        setKitFolder(QString());
     }
 
     // A game is played with keys: a click on its page strip must not take them away.
     void aClickOnAGamesPageKeepsTheKeysWithTheGame()
     {
-        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
-        HangmanWindow w(SharedRandom());
+        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        HangmanWindow w(sharedRandom());
         bool guessed = false;
         QVERIFY(RunModal(w, [&] {
-            w.showStartPage(AppPath(QStringLiteral("start0.html")));
+            w.showStartPage(appPath(QStringLiteral("start0.html")));
             QSignalSpy loaded(w.htmlView(), &HtmlView::loadFinished);
             QVERIFY(loaded.wait(30000));
             QWidget *page = w.htmlView()->engineView()->focusProxy();
@@ -70,15 +70,15 @@ private slots:
             guessed = w.game().Used(0);
         }));
         QVERIFY(guessed);
-        SetKitFolder(QString());
+        setKitFolder(QString());
     }
 
     // Escape closes each game window with its page drawn, and then the selection, wherever
     // the keyboard focus lies.
     void escapeClosesEveryGameThenTheSelection()
     {
-        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
-        SelectGameWindow selection(SharedRandom());
+        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        SelectGameWindow selection(sharedRandom());
         selection.show();
         QVERIFY(QTest::qWaitForWindowActive(&selection));
         QStringList stayed;
@@ -106,7 +106,7 @@ private slots:
         PressAt(&selection, Qt::Key_Escape);
         QVERIFY(!selection.isVisible());
         QCOMPARE(stayed, QStringList());
-        SetKitFolder(QString());
+        setKitFolder(QString());
     }
 
     void theExecutableStartsAndRendersFromItsOwnFolder()

@@ -110,7 +110,7 @@ void missToTheEnd(const DiffRecord &pair)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    const QStringList lines = DecodeTextLines(bytes);
+    const QStringList lines = decodeTextLines(bytes);
     const Records<DiffRecord> records = ParseDiffRecords(lines);
     checkRecords(lines, records);
     if (records.entries.isEmpty())

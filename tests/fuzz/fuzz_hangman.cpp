@@ -28,7 +28,7 @@ void checkList(const QStringList &lines, const WordList &list)
     for (const QString &word : list.words) {
         FUZZ_REQUIRE(!word.isEmpty() && word.size() <= WordList::MaxWordLength);
         FUZZ_REQUIRE(
-            std::all_of(word.begin(), word.end(), [](QChar c) { return AlphabetIndex(c) >= 0; }));
+            std::all_of(word.begin(), word.end(), [](QChar c) { return alphabetIndex(c) >= 0; }));
     }
     int previous = 0;
     for (const DataProblem &problem : list.leftOut) {
@@ -92,7 +92,7 @@ void play(const WordList &list, const QByteArray &bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    const QStringList lines = DecodeTextLines(bytes);
+    const QStringList lines = decodeTextLines(bytes);
     const WordList list = ParseWordList(lines);
     checkList(lines, list);
     if (list.Counter() > 0)

@@ -1,5 +1,5 @@
-// The line reader every data file goes through (DecodeTextLines) and the cutting of a line into
-// fields (CutAt), against a plain restatement of their contracts: the bytes are UTF-8 (a
+// The line reader every data file goes through (decodeTextLines) and the cutting of a line into
+// fields (cutAt), against a plain restatement of their contracts: the bytes are UTF-8 (a
 // byte-order mark dropped) when they are valid UTF-8 and Windows-1253 otherwise; CR LF, LF and
 // CR each end a line; an end at the very end starts no line; nothing is trimmed; a line limit
 // only cuts the list short; cutting keeps every piece, so the pieces joined again give the line.
@@ -39,7 +39,7 @@ QStringList expectedLines(const QByteArray &bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    const QStringList lines = DecodeTextLines(bytes);
+    const QStringList lines = decodeTextLines(bytes);
     FUZZ_REQUIRE(lines == expectedLines(bytes));
     const qsizetype ends = bytes.count('\n') + bytes.count('\r');
     FUZZ_REQUIRE(lines.size() <= ends + 1);
@@ -47,14 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const QString &line : lines) {
         FUZZ_REQUIRE(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')));
         for (const QChar separator : {QLatin1Char('='), QLatin1Char('|')}) {
-            const QStringList pieces = CutAt(line, separator);
+            const QStringList pieces = cutAt(line, separator);
             FUZZ_REQUIRE(pieces.size() == line.count(separator) + 1);
             FUZZ_REQUIRE(pieces.join(separator) == line);
         }
     }
 
     for (const int limit : {0, 1, 10}) {
-        const QStringList first = DecodeTextLines(bytes, limit);
+        const QStringList first = decodeTextLines(bytes, limit);
         FUZZ_REQUIRE(first == lines.mid(0, limit));
     }
     return 0;

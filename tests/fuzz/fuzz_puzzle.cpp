@@ -82,7 +82,7 @@ void play(PuzzleGame &game, const QByteArray &bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    const QStringList lines = DecodeTextLines(bytes);
+    const QStringList lines = decodeTextLines(bytes);
     GeneratorRandom random;
     random.seed(fuzz::seedOf(bytes));
     PuzzleGame puzzle(random);

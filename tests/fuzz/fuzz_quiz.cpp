@@ -28,7 +28,7 @@ void checkQuestions(const QStringList &lines, const QuizGame &quiz,
         const QString start = q.Question + QLatin1Char('|') + q.Answer1 + QLatin1Char('|') +
                               q.Answer2 + QLatin1Char('|') + q.Answer3 + QLatin1Char('|');
         FUZZ_REQUIRE(lines.at(i).startsWith(start));
-        FUZZ_REQUIRE(CutAt(lines.at(i), QLatin1Char('|')).at(4).trimmed().toInt() ==
+        FUZZ_REQUIRE(cutAt(lines.at(i), QLatin1Char('|')).at(4).trimmed().toInt() ==
                      q.CorrectAnswer);
     }
     FUZZ_REQUIRE(n == count);
@@ -71,7 +71,7 @@ void play(QuizGame &quiz, const QByteArray &bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    const QStringList lines = DecodeTextLines(bytes);
+    const QStringList lines = decodeTextLines(bytes);
     QuizGame quiz;
     const std::optional<DataProblem> problem = quiz.Load(lines);
     checkQuestions(lines, quiz, problem);

@@ -30,10 +30,10 @@ void checkRecords(const QStringList &lines, const Records<QString> &records)
         FUZZ_REQUIRE(line >= 1 && line <= read);
         ++seen[line - 1];
         const QString &word = records.entries.at(k);
-        FUZZ_REQUIRE(word == GameLetters(lines.at(line - 1)));
+        FUZZ_REQUIRE(word == gameLetters(lines.at(line - 1)));
         FUZZ_REQUIRE(!word.isEmpty() && word.size() <= WordGame::MaxLength);
         FUZZ_REQUIRE(
-            std::all_of(word.begin(), word.end(), [](QChar c) { return AlphabetIndex(c) >= 0; }));
+            std::all_of(word.begin(), word.end(), [](QChar c) { return alphabetIndex(c) >= 0; }));
     }
     for (const DataProblem &p : records.leftOut) {
         FUZZ_REQUIRE(p.file == WordGame::FileName() && !p.what.isEmpty());
@@ -72,7 +72,7 @@ void checkBoard(const WordGame &game, const QStringList &words)
 {
     // Every cell holds one of the 24 letters, a filler's or a word's.
     for (int i = 0; i < WordGame::CellCount; ++i) {
-        FUZZ_REQUIRE(AlphabetIndex(game.Cell(i)) >= 0);
+        FUZZ_REQUIRE(alphabetIndex(game.Cell(i)) >= 0);
         FUZZ_REQUIRE(game.State(i) == WordGame::CellState::Normal);
     }
     FUZZ_REQUIRE(game.Words().size() + game.Unplaced().size() == words.size());
@@ -124,7 +124,7 @@ void findEveryWord(WordGame &game)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    const QStringList lines = DecodeTextLines(bytes);
+    const QStringList lines = decodeTextLines(bytes);
     const Records<QString> records = ParseWordFile(lines);
     checkRecords(lines, records);
     if (records.entries.isEmpty())

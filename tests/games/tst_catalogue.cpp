@@ -27,7 +27,7 @@ void CatalogueTest::lineReadsBackAsWritten_data()
     for (const CatalogueRow &game : Catalogue()) {
         QFile file(QStringLiteral(DIATROFI_KIT_DIR "/") + game.file);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(game.file));
-        const QStringList lines = DecodeTextLines(file.readAll());
+        const QStringList lines = decodeTextLines(file.readAll());
         const Records<QStringList> records = game.readLines(lines);
         QVERIFY2(!records.entries.isEmpty(), qPrintable(game.file));
         for (int number : records.lineNumbers)

@@ -48,7 +48,7 @@ private slots:
     void initTestCase()
     {
         HtmlView::setRenderingEnabled(false);
-        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
     }
 
     void everyControlOfEveryWindowHasAName()
@@ -109,7 +109,7 @@ private slots:
                       box->close();
                   },
                   &timedOut);
-        MessageBoxes::Ok(&window, QStringLiteral("Κερδίσατε...."));
+        MessageBoxes::ok(&window, QStringLiteral("Κερδίσατε...."));
         QVERIFY(!timedOut);
         QCOMPARE(role, QAccessible::AlertMessage);
         QVERIFY2(said.contains(QStringLiteral("Κερδίσατε....")), qPrintable(said));

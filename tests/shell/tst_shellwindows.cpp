@@ -63,7 +63,7 @@ class TestShellWindows : public QObject
 {
     Q_OBJECT
 
-    static QString page(const QString &name) { return AppPath(name); }
+    static QString page(const QString &name) { return appPath(name); }
     static QPushButton *button(const MainWindow &main, int i)
     {
         return Control<QPushButton>(&main, QStringLiteral("Command1"), i);
@@ -77,7 +77,7 @@ private slots:
     void initTestCase()
     {
         HtmlView::setRenderingEnabled(false);
-        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
     }
 
     void firstActivationSeedsOnceAndShowsTheStartupPage()
@@ -108,12 +108,12 @@ private slots:
     // "/\\startup.html" must stay a local file: "//startup.html" would name a network host.
     void kitInTheRootFolderShowsALocalPage()
     {
-        SetKitFolder(QStringLiteral("/"));
+        setKitFolder(QStringLiteral("/"));
         ScriptedRandom random;
         MainWindow main(random);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        SetKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
         QCOMPARE(main.htmlView()->url(), QUrl(QStringLiteral("file:///startup.html")));
         QVERIFY(main.htmlView()->url().host().isEmpty());
     }
@@ -430,7 +430,7 @@ private slots:
                 WhenReady(
                     [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); },
                     [] { QApplication::activeModalWidget()->close(); }, &timedOut);
-                MessageBoxes::Ok(game, QStringLiteral("δοκιμή"));
+                MessageBoxes::ok(game, QStringLiteral("δοκιμή"));
                 WhenReady([game] { return IsActiveModal(game); },
                           [&, game] {
                               drawsAfterMessage = random.draws();

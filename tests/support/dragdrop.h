@@ -37,7 +37,7 @@ struct DragRecorder
 {
     DragRecorder()
     {
-        DragImage::SetDragRunner([this](QDrag *drag) {
+        DragImage::setDragRunner([this](QDrag *drag) {
             RecordedDrag recorded{drag->source(), {}, drag->pixmap(), drag->hotSpot()};
             for (const QString &format : drag->mimeData()->formats())
                 recorded.data.insert(format, drag->mimeData()->data(format));
@@ -45,7 +45,7 @@ struct DragRecorder
             return onDrag ? onDrag(recorded) : Qt::IgnoreAction;
         });
     }
-    ~DragRecorder() { DragImage::SetDragRunner(nullptr); }
+    ~DragRecorder() { DragImage::setDragRunner(nullptr); }
 
     QList<RecordedDrag> drags;
     // Runs while the drag is in progress; returns what the drop did.

@@ -2,13 +2,13 @@
 
 ScriptedMessageBoxes::ScriptedMessageBoxes(QList<bool> answers) : answers(std::move(answers))
 {
-    MessageBoxes::SetAnswerer(this);
+    MessageBoxes::setAnswerer(this);
 }
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes()
 {
-    if (MessageBoxes::CurrentAnswerer() == this)
-        MessageBoxes::SetAnswerer(nullptr);
+    if (MessageBoxes::currentAnswerer() == this)
+        MessageBoxes::setAnswerer(nullptr);
 }
 
 bool ScriptedMessageBoxes::answer(MessageBoxes::Kind kind, const QString &text)

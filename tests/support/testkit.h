@@ -18,9 +18,9 @@ public:
     TestKit()
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("files"));
-        SetKitFolder(m_dir.path());
+        setKitFolder(m_dir.path());
     }
-    ~TestKit() { SetKitFolder(QString()); }
+    ~TestKit() { setKitFolder(QString()); }
 
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }

@@ -85,7 +85,7 @@ private slots:
         QStringList lines;
         for (int r = 0; r < file.rowCount(); ++r)
             lines.append(file.line(r));
-        QCOMPARE(lines, DecodeTextLines(bytes));
+        QCOMPARE(lines, decodeTextLines(bytes));
         const Records<QStringList> read = CatalogueGame(window)->readLines(lines);
         QCOMPARE(file.playableCount(), read.entries.size());
         for (int number : read.lineNumbers)

@@ -85,7 +85,7 @@ static int shootWindowsAtScale()
     const QString scale = QStringLiteral("@%1x").arg(
         qgetenv("QT_SCALE_FACTOR").isEmpty() ? QStringLiteral("1")
                                              : QString::fromLatin1(qgetenv("QT_SCALE_FACTOR")));
-    MainWindow main(SharedRandom());
+    MainWindow main(sharedRandom());
     main.resize(1024, 768);
     main.show();
     WaitForPage(main.htmlView());
@@ -118,13 +118,13 @@ int main(int argc, char *argv[])
                              "  opens, named for the scale factor (QT_SCALE_FACTOR)\n");
         return 2;
     }
-    SetKitFolder(QString::fromLocal8Bit(argv[1]));
+    setKitFolder(QString::fromLocal8Bit(argv[1]));
     g_output = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(g_output);
     if (argc > 3 && QByteArray(argv[3]) == "--windows")
         return shootWindowsAtScale();
 
-    MainWindow main(SharedRandom());
+    MainWindow main(sharedRandom());
     main.resize(1280, 1024);
     main.show();
     WaitForPage(main.htmlView());

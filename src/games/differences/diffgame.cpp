@@ -49,7 +49,7 @@ std::optional<qint16> wholeNumber(const QString &piece)
 
 ParsedLine<DiffRecord> parsePairLine(const QString &line)
 {
-    const QStringList pieces = CutAt(line, QLatin1Char('|'));
+    const QStringList pieces = cutAt(line, QLatin1Char('|'));
     if (pieces.size() < Pieces)
         return LeaveOut{QStringLiteral("η γραμμή έχει %1 από τα δεκατέσσερα κομμάτια (%2) και "
                                        "παραλείπεται.")
@@ -62,7 +62,7 @@ ParsedLine<DiffRecord> parsePairLine(const QString &line)
         if (!number)
             return LeaveOut{QStringLiteral("%1 (%2) δεν είναι ακέραιος αριθμός από -32768 "
                                            "ως 32767· το ζεύγος παραλείπεται.")
-                                .arg(pieceName(n), Quoted(pieces.at(n - 1)))};
+                                .arg(pieceName(n), quoted(pieces.at(n - 1)))};
     }
     DiffRecord pair;
     pair.RightPicture = pieces.at(0);
@@ -116,7 +116,7 @@ auto playablePairLine(const PictureCheck &readable)
         if (!pair)
             return parsed;
         for (const QString &name : {pair->RightPicture, pair->LeftPicture}) {
-            if (auto bad = BadPictureName(name))
+            if (auto bad = badPictureName(name))
                 return ParsedLine<DiffRecord>(LeaveOut{*bad});
             if (!readable)
                 continue;
@@ -177,12 +177,12 @@ QStringList DiffGame::Fields(const DiffRecord &pair)
 
 Records<DiffRecord> LoadDiffRecords(const PictureCheck &readable)
 {
-    return ReadRecords<DiffRecord>(pairRules(), playablePairLine(readable));
+    return readRecords<DiffRecord>(pairRules(), playablePairLine(readable));
 }
 
 Records<DiffRecord> ParseDiffRecords(const QStringList &lines, const PictureCheck &readable)
 {
-    return ParseRecords<DiffRecord>(lines, pairRules(), playablePairLine(readable));
+    return parseRecords<DiffRecord>(lines, pairRules(), playablePairLine(readable));
 }
 
 int ChooseDiffRecord(RandomSource &random, int lines)
@@ -200,7 +200,7 @@ std::optional<DataProblem> DiffGame::SetUpDiffGame(RandomSource &random,
 {
     const Records<DiffRecord> records = LoadDiffRecords(readable);
     if (records.problem)
-        return RefusalOf(records);
+        return refusalOf(records);
     const int chosen = ChooseDiffRecord(random, int(records.entries.size()));
     Start(records.entries.at(chosen - 1));
     return std::nullopt;
@@ -245,14 +245,14 @@ KitNeeds DiffGame::CheckKit(const PictureCheck &readable)
 {
     const Records<DiffRecord> records = LoadDiffRecords(readable);
     KitNeeds needs;
-    needs.problems = ProblemsOf(records);
+    needs.problems = problemsOf(records);
     const QSize size(PictureSize, PictureSize);
     for (qsizetype k = 0; k < records.entries.size(); ++k) {
         const int line = records.lineNumbers[k];
         for (const QString &name :
              {records.entries[k].RightPicture, records.entries[k].LeftPicture}) {
             needs.pictures.append({PictureFile(name), size, QSize(), true, FileName(), line, name});
-            if (auto other = NameDiffersFromFile(PictureFile(name), name))
+            if (auto other = nameDiffersFromFile(PictureFile(name), name))
                 needs.warnings.append({FileName(), line, *other});
         }
     }

@@ -52,8 +52,8 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
 {
     setDesignBackground(QStringLiteral(":/pictures/diff.bmp"));
 
-    m_leftPicture = PlaceControl<PictureBox>(this, {"Picture1", -1, {120, 360, 4500, 4500}});
-    m_rightPicture = PlaceControl<PictureBox>(this, {"image1", -1, {4800, 360, 4500, 4500}});
+    m_leftPicture = placeControl<PictureBox>(this, {"Picture1", -1, {120, 360, 4500, 4500}});
+    m_rightPicture = placeControl<PictureBox>(this, {"image1", -1, {4800, 360, 4500, 4500}});
     m_leftPicture->setAccessibleName(QStringLiteral("εικόνα ΛΑΘΟΣ"));
     m_rightPicture->setAccessibleName(QStringLiteral("εικόνα ΣΩΣΤΟ"));
     // Both pictures take a press alike: the same place in either is the same difference.
@@ -65,7 +65,7 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
     m_crossHair->setObjectName(QStringLiteral("crossHair"));
 
     for (int k = 0; k < 2; ++k) {
-        m_headings[k] = PlaceControl<QLabel>(this, Headings[k]);
+        m_headings[k] = placeControl<QLabel>(this, Headings[k]);
         m_headings[k]->setAutoFillBackground(true);
         // A heading lies over its picture's top row: the picture takes the presses there.
         m_headings[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -76,10 +76,10 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
     // The captions and counters lie on the background's dark band, without a background of
     // their own.
     for (int k = 0; k < 3; ++k)
-        m_captions[k] = PlaceControl<QLabel>(this, Captions[k]);
-    m_differenceCount = PlaceControl<QLabel>(this, Counters[0]);
-    m_foundCount = PlaceControl<QLabel>(this, Counters[1]);
-    m_attemptsLeft = PlaceControl<QLabel>(this, Counters[2]);
+        m_captions[k] = placeControl<QLabel>(this, Captions[k]);
+    m_differenceCount = placeControl<QLabel>(this, Counters[0]);
+    m_foundCount = placeControl<QLabel>(this, Counters[1]);
+    m_attemptsLeft = placeControl<QLabel>(this, Counters[2]);
 }
 
 std::optional<DataProblem> DiffWindow::load()
@@ -88,13 +88,13 @@ std::optional<DataProblem> DiffWindow::load()
     if (m_nextPair)
         m_game.Start(*std::exchange(m_nextPair, std::nullopt));
     else if (auto problem = m_game.SetUpDiffGame(
-                 random(), [](const QString &file) { return CheckPicture(file); }))
+                 random(), [](const QString &file) { return checkPicture(file); }))
         return problem;
     const DiffRecord &pair = m_game.Pair();
-    const Picture right = LoadPicture(DiffGame::PictureFile(pair.RightPicture));
+    const Picture right = loadPicture(DiffGame::PictureFile(pair.RightPicture));
     if (!right.ok())
         return right.problem;
-    const Picture left = LoadPicture(DiffGame::PictureFile(pair.LeftPicture));
+    const Picture left = loadPicture(DiffGame::PictureFile(pair.LeftPicture));
     if (!left.ok())
         return left.problem;
     m_rightPicture->setPicture(right.pixmap);
@@ -163,7 +163,7 @@ void DiffWindow::clickPicture(QPointF twips)
         return;
     repaint(); // the last mark and counters are on show while the message is
     for (const QString &message : outcome.messages())
-        MessageBoxes::Ok(this, message);
+        MessageBoxes::ok(this, message);
     unload();
 }
 

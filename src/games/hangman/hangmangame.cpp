@@ -27,10 +27,10 @@ ParsedLine<HangmanEntry> parseWordLine(const QString &line)
         return LeaveOut{line.isEmpty()
                             ? QStringLiteral("κενή γραμμή.")
                             : QStringLiteral("λείπει το «=» ανάμεσα στη λέξη και τη βοήθεια.")};
-    const QStringList pieces = CutAt(line, QLatin1Char('='));
+    const QStringList pieces = cutAt(line, QLatin1Char('='));
     // Played in the alphabet's capitals, however it was typed: "Μήλο" is ΜΗΛΟ.
-    const QString word = GameLetters(pieces[0]);
-    const QString notLetters = NotGameLetters(pieces[0]);
+    const QString word = gameLetters(pieces[0]);
+    const QString notLetters = notGameLetters(pieces[0]);
     if (!notLetters.isEmpty())
         return LeaveOut{notLetters};
     if (word.size() > WordList::MaxWordLength)
@@ -75,12 +75,12 @@ ParsedLine<HangmanEntry> HangmanGame::ParseLine(const QString &line)
 
 WordList ParseWordList(const QStringList &lines)
 {
-    return toWordList(ParseRecords<HangmanEntry>(lines, wordListRules(), parseWordLine));
+    return toWordList(parseRecords<HangmanEntry>(lines, wordListRules(), parseWordLine));
 }
 
 std::optional<DataProblem> HangmanGame::LoadWordList()
 {
-    WordList list = toWordList(ReadRecords<HangmanEntry>(wordListRules(), parseWordLine));
+    WordList list = toWordList(readRecords<HangmanEntry>(wordListRules(), parseWordLine));
     if (list.problem)
         return list.problem;
     Load(std::move(list));
@@ -142,7 +142,7 @@ QString HangmanGame::PictureFile(int picture)
 KitNeeds HangmanGame::CheckKit()
 {
     KitNeeds needs;
-    needs.problems = ProblemsOf(ReadRecords<HangmanEntry>(wordListRules(), parseWordLine));
+    needs.problems = problemsOf(readRecords<HangmanEntry>(wordListRules(), parseWordLine));
     for (int n = FirstPicture; n <= LastPicture; ++n)
         needs.pictures.append({PictureFile(n), QSize(640, 480)});
     return needs;

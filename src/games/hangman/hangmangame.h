@@ -45,7 +45,7 @@ struct HangmanEntry
 
 // Reads the lines of a word list. A line whose first character is "#" is a comment. Any other
 // line is cut at every "=": the first piece is the word, the second the hint, later pieces are
-// ignored and nothing is trimmed. The word is played in the games' form (GameLetters: "Μήλο" is
+// ignored and nothing is trimmed. The word is played in the games' form (gameLetters: "Μήλο" is
 // ΜΗΛΟ). Left out: a line without "=", and an entry whose word is empty or still holds anything
 // but the 24 alphabet letters, since it could never be uncovered, and a word longer than the
 // letter boxes that fit across the window. Entries after the 1000th are ignored.

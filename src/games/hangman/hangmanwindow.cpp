@@ -38,7 +38,7 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
 
     // Letter box 0: bordered, its text in its own background colour, so that a hidden letter
     // does not show. Not visible until a game sets it up.
-    auto *box = PlaceControl<ClickLabel>(
+    auto *box = placeControl<ClickLabel>(
         this, {"Label1", 0, {120, 3600, 375, 495}, 18, ControlDesign::Font::Bold, Qt::AlignCenter});
     // The border is drawn apart from the text colour, which hides and shows the letter. The
     // box paints its own background, so a hidden letter never shows over a dark picture.
@@ -54,17 +54,17 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
     m_letterBoxes.add(0, box);
 
     for (int j = 0; j < AlphabetSize; ++j) {
-        m_alphabet[j] = PlaceControl<ClickLabel>(this, alphabetLetter(j));
+        m_alphabet[j] = placeControl<ClickLabel>(this, alphabetLetter(j));
         m_alphabet[j]->setCursor(Qt::PointingHandCursor);
         connect(m_alphabet[j], &ClickLabel::clicked, this, [this, j] { guessLetter(j); });
     }
 
-    m_hint = PlaceControl<QLabel>(this, HangmanHintDesign);
+    m_hint = placeControl<QLabel>(this, HangmanHintDesign);
 }
 
 void HangmanWindow::showLetter(QLabel *box, bool shown)
 {
-    SetTextColour(box, shown ? Black : box->palette().color(QPalette::Window));
+    setTextColour(box, shown ? Black : box->palette().color(QPalette::Window));
     // A screen reader must not read out what the child cannot see.
     box->setAccessibleName(shown ? box->text() : QStringLiteral("κενό"));
 }
@@ -72,7 +72,7 @@ void HangmanWindow::showLetter(QLabel *box, bool shown)
 void HangmanWindow::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
-    const int j = typed.size() == 1 ? AlphabetIndexForKey(typed.front()) : -1;
+    const int j = typed.size() == 1 ? alphabetIndexForKey(typed.front()) : -1;
     if (j < 0) {
         DesignWindow::keyPressEvent(event);
         return;
@@ -92,7 +92,7 @@ std::optional<DataProblem> HangmanWindow::load()
     // All seven pictures are checked before the first game, so a game never stops halfway;
     // each is decoded when it is first shown, so the window opens at once.
     for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n)
-        if (auto problem = CheckPicture(HangmanGame::PictureFile(n)))
+        if (auto problem = checkPicture(HangmanGame::PictureFile(n)))
             return problem;
     discardBoxes();
     prepareGame();
@@ -137,7 +137,7 @@ void HangmanWindow::prepareGame()
     // A long word's boxes run on under the alphabet block; the letters stay on top, so every
     // one of them can still be chosen.
     for (ClickLabel *letter : m_alphabet) {
-        SetTextColour(letter, Black);
+        setTextColour(letter, Black);
         letter->raise();
     }
     showPicture(HangmanGame::FirstPicture);
@@ -148,14 +148,14 @@ void HangmanWindow::prepareGame()
 void HangmanWindow::fitHint()
 {
     // A hint longer than the line is drawn smaller rather than cut off.
-    m_hint->setFont(FitText(HangmanHintDesign, m_hint->text()).font);
+    m_hint->setFont(fitText(HangmanHintDesign, m_hint->text()).font);
 }
 
 void HangmanWindow::showPicture(int number)
 {
     if (m_pictures[number].isNull()) {
         // Checked at load: should it fail all the same, the last picture stays on show.
-        const Picture picture = LoadPicture(HangmanGame::PictureFile(number));
+        const Picture picture = loadPicture(HangmanGame::PictureFile(number));
         if (!picture.ok())
             return;
         m_pictures[number] = picture.pixmap;
@@ -169,7 +169,7 @@ void HangmanWindow::guessLetter(int j)
     const HangmanGame::Outcome outcome = m_game.GuessLetter(j);
     if (outcome == HangmanGame::Outcome::Ignored)
         return;
-    SetTextColour(m_alphabet[j], Red);
+    setTextColour(m_alphabet[j], Red);
     for (int i = 0; i < m_game.NoOfGameChars(); ++i)
         if (m_game.Revealed(i) && isLetterHidden(m_letterBoxes(i)))
             showLetter(m_letterBoxes(i), true);
@@ -184,7 +184,7 @@ void HangmanWindow::guessLetter(int j)
     else
         return;
     repaint(); // the last picture and letters are on show while the question is asked
-    if (MessageBoxes::YesNo(this, question))
+    if (MessageBoxes::yesNo(this, question))
         prepareGame();
     else
         unload();

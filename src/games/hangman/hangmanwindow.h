@@ -34,7 +34,7 @@ public:
 protected:
     std::optional<DataProblem> load() override;
     void unloaded() override;
-    // A typed letter guesses like a click on it (see AlphabetIndexForKey).
+    // A typed letter guesses like a click on it (see alphabetIndexForKey).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -23,7 +23,7 @@ ParsedLine<QString> parseNameLine(const QString &line)
     if (line.isEmpty())
         return LeaveOut{QStringLiteral("η γραμμή είναι κενή και δεν ονομάζει εικόνα· "
                                        "παραλείπεται.")};
-    if (auto bad = BadPictureName(line))
+    if (auto bad = badPictureName(line))
         return LeaveOut{*bad};
     return line;
 }
@@ -43,7 +43,7 @@ auto playableNameLine(const PictureCheck &readable)
 
 Records<QString> readPictureList(const PictureCheck &readable)
 {
-    return ReadRecords<QString>(pictureListRules(), playableNameLine(readable));
+    return readRecords<QString>(pictureListRules(), playableNameLine(readable));
 }
 
 } // namespace
@@ -81,7 +81,7 @@ std::optional<DataProblem> PuzzleGame::LoadPictureNames(const PictureCheck &read
 
 std::optional<DataProblem> PuzzleGame::Load(const QStringList &lines, const PictureCheck &readable)
 {
-    return take(ParseRecords<QString>(lines, pictureListRules(), playableNameLine(readable)));
+    return take(parseRecords<QString>(lines, pictureListRules(), playableNameLine(readable)));
 }
 
 std::optional<DataProblem> PuzzleGame::take(const Records<QString> &records)
@@ -92,7 +92,7 @@ std::optional<DataProblem> PuzzleGame::take(const Records<QString> &records)
     m_pieceCell.fill(-1);
     m_inTray.fill(false);
     m_placed.fill(false);
-    return RefusalOf(records);
+    return refusalOf(records);
 }
 
 int PuzzleGame::ChoosePicture()
@@ -143,14 +143,14 @@ KitNeeds PuzzleGame::CheckKit(const PictureCheck &readable)
 {
     KitNeeds needs;
     const Records<QString> records = readPictureList(readable);
-    needs.problems = ProblemsOf(records);
+    needs.problems = problemsOf(records);
     // A picture of another size plays, scaled to the board's: worth a warning only.
     for (qsizetype k = 0; k < records.entries.size(); ++k) {
         const QString &name = records.entries[k];
         const int line = records.lineNumbers[k];
         needs.pictures.append({PictureFile(name), DesignPictureSize, DesignPictureSize, true,
                                FileName(), line, name});
-        if (auto other = NameDiffersFromFile(PictureFile(name), name))
+        if (auto other = nameDiffersFromFile(PictureFile(name), name))
             needs.warnings.append({FileName(), line, *other});
     }
     return needs;

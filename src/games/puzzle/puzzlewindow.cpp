@@ -44,17 +44,17 @@ PuzzleWindow::PuzzleWindow(RandomSource &random, QWidget *parent)
     // Named for a screen reader by where they are, counting from 1; a piece's name does not
     // give away its place.
     for (int i = 0; i < PuzzleGame::Pieces; ++i) {
-        m_board.add(i, PlaceControl<DropImage>(this, {"image1", i, boardPlace(i)}));
+        m_board.add(i, placeControl<DropImage>(this, {"image1", i, boardPlace(i)}));
         m_board(i)->setAccessibleName(QStringLiteral("θέση %1").arg(i + 1));
     }
     m_board.setBinder([this](DropImage *place, int i) {
-        place->TakeDrops(PieceFormat(),
+        place->takeDrops(PieceFormat(),
                          [this, i](const QByteArray &payload) { return dropPiece(i, payload); });
     });
 
     for (int k = 0; k < PuzzleGame::Pieces; ++k) {
         const TwipsRect place{TrayPlaces[k][0], TrayPlaces[k][1], PlaceTwips, PlaceTwips};
-        m_pieces.add(k, PlaceControl<DragImage>(this, {"Image2", k, place}));
+        m_pieces.add(k, placeControl<DragImage>(this, {"Image2", k, place}));
         m_pieces(k)->setAccessibleName(QStringLiteral("κομμάτι %1").arg(k + 1));
     }
     m_pieces.setBinder([this](DragImage *piece, int k) {
@@ -84,13 +84,13 @@ std::optional<DataProblem> PuzzleWindow::load()
     // Lines whose picture could not be shown are left out before the draw, from the pictures'
     // headers alone.
     const auto readable = [](const QString &file) {
-        return CheckPicture(file, PuzzleGame::DesignPictureSize);
+        return checkPicture(file, PuzzleGame::DesignPictureSize);
     };
     if (auto problem = m_game.LoadPictureNames(readable))
         return problem;
     m_game.ChoosePicture();
     const PictureImage picture =
-        LoadImage(m_game.ChosenPictureFile(), PuzzleGame::DesignPictureSize);
+        loadImage(m_game.ChosenPictureFile(), PuzzleGame::DesignPictureSize);
     if (!picture.ok())
         return picture.problem;
     const PictureClip clip(picture.image, PuzzleGame::Rows, PuzzleGame::Columns,
@@ -125,7 +125,7 @@ void PuzzleWindow::clearControls()
         m_pieces(i)->clear();
         m_pieces(i)->setProperty("Tag", QString());
         m_board(i)->clear();
-        m_board(i)->SetBorder(true);
+        m_board(i)->setBorder(true);
     }
 }
 
@@ -170,7 +170,7 @@ bool PuzzleWindow::placePiece(int i, int k)
     if (drop == PuzzleGame::Drop::Refused)
         return false;
     m_board(i)->setPixmap(m_pieces(k)->pixmap());
-    m_board(i)->SetBorder(false);
+    m_board(i)->setBorder(false);
     m_pieces(k)->hide();
     if (drop == PuzzleGame::Drop::Solved) {
         // The drop arrives while the platform's drag is still running. A message box there
@@ -215,7 +215,7 @@ void PuzzleWindow::keyPressEvent(QKeyEvent *event)
             DesignWindow::keyPressEvent(event);
         return;
     }
-    if (const int place = CellAfterArrow(m_chosenPlace, key, PuzzleGame::Columns, PuzzleGame::Rows);
+    if (const int place = cellAfterArrow(m_chosenPlace, key, PuzzleGame::Columns, PuzzleGame::Rows);
         place >= 0) {
         choosePlace(place);
         return;
@@ -281,6 +281,6 @@ void PuzzleWindow::win()
 {
     m_winPending = false;
     repaint(); // the whole picture is on show while the message is
-    MessageBoxes::Ok(this, QStringLiteral("NAI..........ΚΕΡΔΙΣΕΣ......"));
+    MessageBoxes::ok(this, QStringLiteral("NAI..........ΚΕΡΔΙΣΕΣ......"));
     unload();
 }

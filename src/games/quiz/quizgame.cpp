@@ -19,7 +19,7 @@ ParsedLine<QuizQuestion> parseQuestionLine(const QString &line)
 {
     if (line.isEmpty())
         return LeaveOut{QStringLiteral("η γραμμή είναι κενή και παραλείπεται.")};
-    const QStringList fields = CutAt(line, QLatin1Char('|'));
+    const QStringList fields = cutAt(line, QLatin1Char('|'));
     if (fields.size() < 5)
         return LeaveOut{QStringLiteral("η γραμμή έχει %1 από τα πέντε πεδία (%2) και "
                                        "παραλείπεται.")
@@ -29,7 +29,7 @@ ParsedLine<QuizQuestion> parseQuestionLine(const QString &line)
     if (right != QLatin1String("1") && right != QLatin1String("2") && right != QLatin1String("3"))
         return LeaveOut{QStringLiteral("η σωστή απάντηση %1 δεν είναι 1, 2 ή 3, οπότε η "
                                        "ερώτηση δεν θα απαντιόταν ποτέ σωστά και παραλείπεται.")
-                            .arg(Quoted(fields.at(4)))};
+                            .arg(quoted(fields.at(4)))};
     return QuizQuestion{fields.at(0), fields.at(1), fields.at(2), fields.at(3), right.toInt()};
 }
 
@@ -65,12 +65,12 @@ QStringList QuizGame::Fields(const QuizQuestion &question)
 
 std::optional<DataProblem> QuizGame::LoadQuestions()
 {
-    return take(ReadRecords<QuizQuestion>(questionRules(), parseQuestionLine));
+    return take(readRecords<QuizQuestion>(questionRules(), parseQuestionLine));
 }
 
 std::optional<DataProblem> QuizGame::Load(const QStringList &lines)
 {
-    return take(ParseRecords<QuizQuestion>(lines, questionRules(), parseQuestionLine));
+    return take(parseRecords<QuizQuestion>(lines, questionRules(), parseQuestionLine));
 }
 
 std::optional<DataProblem> QuizGame::take(const Records<QuizQuestion> &records)
@@ -87,7 +87,7 @@ std::optional<DataProblem> QuizGame::take(const Records<QuizQuestion> &records)
 KitNeeds QuizGame::CheckKit()
 {
     KitNeeds needs;
-    needs.problems = ProblemsOf(ReadRecords<QuizQuestion>(questionRules(), parseQuestionLine));
+    needs.problems = problemsOf(readRecords<QuizQuestion>(questionRules(), parseQuestionLine));
     return needs;
 }
 
@@ -147,7 +147,7 @@ int QuizGame::Percentage() const
     if (QuestionCount() == 0)
         return 0;
     // TotalPoints is 2 per question plus a multiple of 4, so the exact value is never a half.
-    return int(RoundHalfEven(double(m_totalPoints) * 10.0 / QuestionCount()));
+    return int(roundHalfEven(double(m_totalPoints) * 10.0 / QuestionCount()));
 }
 
 QString QuizGame::ClosingMessage() const

@@ -45,14 +45,14 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
     setDesignBackground(QStringLiteral(":/pictures/gnosis.bmp"));
 
     // The question: opaque in the button-face colour so it reads over any background.
-    m_question = PlaceControl<QLabel>(this, QuizDesign::Question);
+    m_question = placeControl<QLabel>(this, QuizDesign::Question);
     m_question->setAutoFillBackground(true);
     QPalette face = m_question->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     m_question->setPalette(face);
 
     for (int k = 0; k < QuizGame::AnswerRows; ++k) {
-        m_answerLetters.add(k, PlaceControl<ClickLabel>(this, {"Label2",
+        m_answerLetters.add(k, placeControl<ClickLabel>(this, {"Label2",
                                                                k,
                                                                {120, RowTops[k], 495, 495},
                                                                18,
@@ -67,12 +67,12 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
             auto *line = new LineControl(this);
             line->setObjectName(QStringLiteral("Line1"));
             line->setAccessibleName(QStringLiteral("βέλος"));
-            line->SetBorderWidth(3);
-            line->SetLine(ends[j][0], ends[j][1], ends[j][2], ends[j][3]);
+            line->setBorderWidth(3);
+            line->setLine(ends[j][0], ends[j][1], ends[j][2], ends[j][3]);
             m_arrows.add(3 * k + j, line);
         }
 
-        m_answers.add(k, PlaceControl<ClickLabel>(this, QuizDesign::Answer(k)));
+        m_answers.add(k, placeControl<ClickLabel>(this, QuizDesign::Answer(k)));
     }
     m_answerLetters.setBinder([this](ClickLabel *label, int k) {
         connect(label, &ClickLabel::clicked, this, [this, k] { answer(k); });
@@ -82,11 +82,11 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
     });
 
     for (int i = 0; i < 4; ++i)
-        m_scoreCaptions[i] = PlaceControl<QLabel>(this, ScoreCaptions[i]);
-    m_questionCount = PlaceControl<QLabel>(this, ScoreValues[0]);
-    m_questionNumber = PlaceControl<QLabel>(this, ScoreValues[1]);
-    m_pointsTotal = PlaceControl<QLabel>(this, ScoreValues[2]);
-    m_questionWorth = PlaceControl<QLabel>(this, ScoreValues[3]);
+        m_scoreCaptions[i] = placeControl<QLabel>(this, ScoreCaptions[i]);
+    m_questionCount = placeControl<QLabel>(this, ScoreValues[0]);
+    m_questionNumber = placeControl<QLabel>(this, ScoreValues[1]);
+    m_pointsTotal = placeControl<QLabel>(this, ScoreValues[2]);
+    m_questionWorth = placeControl<QLabel>(this, ScoreValues[3]);
 
     addHtmlView({120, 5160, 8775, 1215});
 }
@@ -152,7 +152,7 @@ void QuizWindow::answer(int k)
         break;
     case QuizGame::Outcome::RightFinished:
         showScore();
-        MessageBoxes::Ok(this, m_game.ClosingMessage());
+        MessageBoxes::ok(this, m_game.ClosingMessage());
         unload();
         break;
     case QuizGame::Outcome::Ignored:

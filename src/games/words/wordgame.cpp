@@ -23,13 +23,13 @@ ParsedLine<QString> parseWordLine(const QString &line)
         return LeaveOut{QStringLiteral("κενή γραμμή: μια κενή λέξη δεν θα βρισκόταν ποτέ.")};
     // On a board of capitals a word is written in capitals, however it was typed; a blank or a
     // control character would be an empty cell no child can find.
-    const QString notLetters = NotGameLetters(line);
+    const QString notLetters = notGameLetters(line);
     if (!notLetters.isEmpty())
         return LeaveOut{notLetters};
-    const QString word = GameLetters(line);
+    const QString word = gameLetters(line);
     if (word.size() > WordGame::MaxLength)
         return LeaveOut{QStringLiteral("η λέξη %1 έχει %2 γράμματα· στο ταμπλό χωράνε ως %3.")
-                            .arg(Quoted(line))
+                            .arg(quoted(line))
                             .arg(word.size())
                             .arg(WordGame::MaxLength)};
     return word;
@@ -38,7 +38,7 @@ ParsedLine<QString> parseWordLine(const QString &line)
 // The file read as ParseWordFile reads lines.
 Records<QString> readWords()
 {
-    return ReadRecords<QString>(wordRules(), parseWordLine);
+    return readRecords<QString>(wordRules(), parseWordLine);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ ParsedLine<QString> WordGame::ParseLine(const QString &line)
 
 Records<QString> ParseWordFile(const QStringList &lines)
 {
-    return ParseRecords<QString>(lines, wordRules(), parseWordLine);
+    return parseRecords<QString>(lines, wordRules(), parseWordLine);
 }
 
 std::optional<DataProblem> WordGame::BuildBoard()
@@ -106,7 +106,7 @@ bool WordGame::PlaceWord(const QString &word)
         for (int tries = 0; tries < TriesPerDirection; ++tries) {
             // The offset rounds the product held in single precision; the line, the exact one.
             const float product = m_random.next() * 10000.0f;
-            const int offset = int(PositiveMod(RoundHalfEven(product), Side - length));
+            const int offset = int(positiveMod(roundHalfEven(product), Side - length));
             const int line = int(ScaledDraw(m_random.next(), 10000.0, Side));
             const auto cellOf = [&](int j) {
                 return alongRow ? Side * line + offset + j : Side * (offset + j) + line;
@@ -207,7 +207,7 @@ KitNeeds WordGame::CheckKit()
 {
     KitNeeds needs;
     const Records<QString> records = readWords();
-    needs.problems = ProblemsOf(records);
+    needs.problems = problemsOf(records);
     // Whether every word finds room is a matter of the draws: build many boards as the program
     // does and warn about words that were sometimes left out.
     constexpr int Boards = 500;
@@ -227,7 +227,7 @@ KitNeeds WordGame::CheckKit()
                             QStringLiteral("η λέξη %1 δεν χώρεσε στο ταμπλό σε %2 από "
                                            "τα %3 παιχνίδια που δοκιμάστηκαν· βάλτε τις μεγάλες "
                                            "λέξεις πρώτες στο αρχείο.")
-                                .arg(Quoted(records.entries[k]))
+                                .arg(quoted(records.entries[k]))
                                 .arg(unplaced[k])
                                 .arg(Boards)});
     return needs;

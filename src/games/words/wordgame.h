@@ -15,7 +15,7 @@
 class RandomSource;
 
 // The words of the lines of a word file, in file order. Only the first ten lines count
-// (WordGame::MaxWords); each is a word in the games' form (GameLetters: "μήλο" is ΜΗΛΟ), nothing
+// (WordGame::MaxWords); each is a word in the games' form (gameLetters: "μήλο" is ΜΗΛΟ), nothing
 // trimmed. An empty line, one holding anything but the 24 letters even so (a blank, a tab, a
 // control character), or one longer than WordGame::MaxLength letters, could never be found on
 // the board: it is left out with the reason.

@@ -54,7 +54,7 @@ WordsWindow::WordsWindow(RandomSource &random, QWidget *parent)
 {
     setDesignBackground(QStringLiteral(":/pictures/lexis.bmp"));
 
-    auto *cell = PlaceControl<ClickLabel>(this, FirstCell);
+    auto *cell = placeControl<ClickLabel>(this, FirstCell);
     cell->setAutoFillBackground(true);
     setBackgroundColour(cell, NormalColour);
     cell->setMouseTracking(true); // pointer moves with no button held join a marking
@@ -66,14 +66,14 @@ WordsWindow::WordsWindow(RandomSource &random, QWidget *parent)
     });
 
     // The list only shows what is left to find: nothing in it reacts to the player.
-    m_wordList = PlaceControl<QListWidget>(this, WordList);
+    m_wordList = placeControl<QListWidget>(this, WordList);
     m_wordList->setSelectionMode(QAbstractItemView::NoSelection);
     m_wordList->setFocusPolicy(Qt::NoFocus);
     m_wordList->setAccessibleName(QStringLiteral("λέξεις που μένουν"));
 
-    m_heading = PlaceControl<QLabel>(this, Heading);
-    m_missesCaption = PlaceControl<QLabel>(this, MissesCaption);
-    m_misses = PlaceControl<QLabel>(this, Misses);
+    m_heading = placeControl<QLabel>(this, Heading);
+    m_missesCaption = placeControl<QLabel>(this, MissesCaption);
+    m_misses = placeControl<QLabel>(this, Misses);
 
     m_cursor = new QFrame(this);
     m_cursor->setObjectName(QStringLiteral("cursor"));
@@ -134,7 +134,7 @@ void WordsWindow::startPageShown()
 
 void WordsWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (const int cell = CellAfterArrow(m_cursorCell, event->key(), WordGame::Side, WordGame::Side);
+    if (const int cell = cellAfterArrow(m_cursorCell, event->key(), WordGame::Side, WordGame::Side);
         cell >= 0) {
         moveCursor(cell);
         return;
@@ -203,9 +203,9 @@ void WordsWindow::clickCell(int i)
     else
         m_misses->setText(QString::number(m_game.Misses()));
     if (result.outcome == WordGame::Outcome::Won)
-        MessageBoxes::Ok(this, QStringLiteral("ΚΕΡΔΙΣΑΤΕ..."));
+        MessageBoxes::ok(this, QStringLiteral("ΚΕΡΔΙΣΑΤΕ..."));
     else if (result.outcome == WordGame::Outcome::Lost)
-        MessageBoxes::Ok(this, QStringLiteral("ΞΑΝΑΠΡΟΣΠΑΘΗΣΤΕ..."));
+        MessageBoxes::ok(this, QStringLiteral("ΞΑΝΑΠΡΟΣΠΑΘΗΣΤΕ..."));
     for (int c : result.marking)
         showCell(c);
     if (result.ended())

@@ -20,7 +20,7 @@ QStringList fitFields(const LineShape &shape, const QString &line)
     const qsizetype count = qMax<qsizetype>(1, shape.fields.size());
     if (shape.separator.isNull())
         return QStringList{line} + QStringList(count - 1, QString());
-    QStringList pieces = CutAt(line, shape.separator);
+    QStringList pieces = cutAt(line, shape.separator);
     if (pieces.size() > count) {
         const QString rest = pieces.mid(count - 1).join(shape.separator);
         pieces.resize(count - 1);
@@ -35,7 +35,7 @@ QString fold(const LineShape &shape, int column, const QString &typed)
 {
     if (column >= 0 && column < shape.fields.size() &&
         shape.fields.at(column).kind == FieldKind::GameWord)
-        return GameLetters(typed);
+        return gameLetters(typed);
     return typed;
 }
 
@@ -69,13 +69,13 @@ GameFile GameFile::open(const QString &kitDir, const CatalogueRow &game)
     if (!info.exists() && !info.isSymLink())
         return file; // a new file: empty, Windows-1253 with CR LF
     const FileBytes read =
-        ReadFileAt(file.m_path, game.file, MaxDataFileBytes, KitFileKind::DataFile);
+        readFileAt(file.m_path, game.file, MaxDataFileBytes, KitFileKind::DataFile);
     if (!read.ok()) {
         file.m_readOnlyReason = read.problem->message();
         file.refreshVerdicts();
         return file;
     }
-    if (LooksLikeUtf16(read.bytes)) {
+    if (looksLikeUtf16(read.bytes)) {
         file.m_readOnlyReason =
             DataProblem{game.file, 0,
                         QStringLiteral("το αρχείο είναι γραμμένο σε UTF-16· αποθηκεύστε το ως "
@@ -121,7 +121,7 @@ void GameFile::refreshVerdicts()
     const qsizetype count =
         rules.maxLines < 0 ? m_rows.size() : qMin(m_rows.size(), qsizetype(rules.maxLines));
     const QString notRead =
-        count < m_rows.size() ? LinesNotRead(rules, m_rows.size()).what : QString();
+        count < m_rows.size() ? linesNotRead(rules, m_rows.size()).what : QString();
     bool stopped = false;
     QList<DataProblem> leftOut; // for the game's own message when nothing is left to play
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
@@ -147,7 +147,7 @@ void GameFile::refreshVerdicts()
         }
     }
     if (m_playable == 0 && !isReadOnly())
-        m_problem = NothingToPlay(rules, count, leftOut);
+        m_problem = nothingToPlay(rules, count, leftOut);
 }
 
 QString GameFile::line(int row) const
@@ -337,7 +337,7 @@ bool GameFile::changedOnDisk() const
         return info.exists() || info.isSymLink();
     if (!info.isFile())
         return true;
-    const FileBytes now = ReadFileAt(m_path, m_game->file, MaxDataFileBytes, KitFileKind::DataFile);
+    const FileBytes now = readFileAt(m_path, m_game->file, MaxDataFileBytes, KitFileKind::DataFile);
     return !now.ok() || now.bytes != m_diskBytes;
 }
 
@@ -379,7 +379,7 @@ GameFile::SaveResult GameFile::save(SaveOptions options)
     // program's.
     if (info.exists() && (!m_backupWritten || changed)) {
         const FileBytes previous =
-            ReadFileAt(m_path, m_game->file, MaxDataFileBytes, KitFileKind::DataFile);
+            readFileAt(m_path, m_game->file, MaxDataFileBytes, KitFileKind::DataFile);
         QSaveFile backup(m_path + QStringLiteral(".bak"));
         if (!backup.open(QIODevice::WriteOnly) ||
             backup.write(previous.ok() ? previous.bytes : m_diskBytes) < 0 || !backup.commit())

@@ -108,7 +108,7 @@ public:
     // read-only file is never changed.
     //
     // Sets field column of row to typed: a GameWord field is stored folded to the game's
-    // letters (GameLetters: a Latin letter stays as typed, so that it shows), every other field
+    // letters (gameLetters: a Latin letter stays as typed, so that it shows), every other field
     // exactly as typed. The line is written again through the catalogue's writeLine; when it cannot
     // be, the row keeps the fields and its verdict is Unwritten with writeLine's why. Returns the
     // field as stored (what the table shows).

@@ -6,7 +6,7 @@
 
 // How a data file is written on disk, so that a save writes it the same way: its encoding and
 // its line ends. The program reads UTF-8 (with or without a byte-order mark) and Windows-1253
-// (see DecodeTextLines); the workshop keeps whichever the file had.
+// (see decodeTextLines); the workshop keeps whichever the file had.
 
 enum class TextEncoding {
     Windows1253, // the Greek code page the shipped files are in
@@ -37,7 +37,7 @@ struct SplitText
     QList<RawLine> lines;
 };
 
-// The encoding the program reads bytes in (the same rule as DecodeTextLines) and the bytes cut
+// The encoding the program reads bytes in (the same rule as decodeTextLines) and the bytes cut
 // at CR LF, LF or CR. The format's lineEnd is the end most lines have (CR LF on a tie or a
 // file without ends); finalLineEnd says whether the last line has one. An end at the very
 // end of the file starts no other line, as for the game.

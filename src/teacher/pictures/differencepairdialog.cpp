@@ -203,12 +203,12 @@ bool DifferencePairDialog::openPictures(const QString &rightPath, const QString 
     const Photo right = ReadPhoto(rightPath);
     const Photo changed = right.ok() ? ReadPhoto(changedPath) : Photo{};
     if (!right.ok() || !changed.ok()) {
-        MessageBoxes::Ok(this, (right.ok() ? changed : right).problem->message());
+        MessageBoxes::ok(this, (right.ok() ? changed : right).problem->message());
         return false;
     }
     const QSize a = right.image.size(), b = changed.image.size();
     if (a != b &&
-        !MessageBoxes::YesNo(
+        !MessageBoxes::yesNo(
             this, QStringLiteral("Οι δύο εικόνες δεν έχουν το ίδιο μέγεθος (%1 × %2 και %3 × %4). "
                                  "Να κοπούν και οι δύο στο κοινό τους μέρος, από την πάνω "
                                  "αριστερή γωνία;")
@@ -225,7 +225,7 @@ bool DifferencePairDialog::openPictures(const QString &rightPath, const QString 
     m_attemptsTouched = false;
     setPlaces(m_found.proposedPlaces());
     if (!m_found.leftOver().isEmpty())
-        MessageBoxes::Ok(this, QStringLiteral("Βρέθηκαν %1 διαφορές, ενώ το παιχνίδι δέχεται το "
+        MessageBoxes::ok(this, QStringLiteral("Βρέθηκαν %1 διαφορές, ενώ το παιχνίδι δέχεται το "
                                               "πολύ %2. Προτείνονται οι %2 μεγαλύτερες· οι "
                                               "υπόλοιπες φαίνονται με μπλε διακεκομμένο κύκλο.")
                                    .arg(m_found.regions.size())
@@ -299,7 +299,7 @@ void DifferencePairDialog::pressedAt(QPoint at, Qt::MouseButton button)
         places.removeAt(index);
     } else if (button == Qt::LeftButton) {
         if (places.size() >= FoundDifferences::MaxProposed) {
-            MessageBoxes::Ok(this, QStringLiteral("Το παιχνίδι δέχεται το πολύ %1 διαφορές: "
+            MessageBoxes::ok(this, QStringLiteral("Το παιχνίδι δέχεται το πολύ %1 διαφορές: "
                                                   "αφαιρέστε πρώτα μία (δεξί κλικ).")
                                        .arg(FoundDifferences::MaxProposed));
             return;
@@ -334,7 +334,7 @@ bool DifferencePairDialog::writePictures()
          {std::pair{&m_right, RightSuffix}, std::pair{&m_changed, ChangedSuffix}}) {
         if (auto why = WriteNewPicture(*picture, m_filesFolder, stem + suffix)) {
             removeWritten();
-            MessageBoxes::Ok(this, *why);
+            MessageBoxes::ok(this, *why);
             return false;
         }
         m_written << QDir(m_filesFolder).filePath(stem + suffix);
@@ -355,7 +355,7 @@ void DifferencePairDialog::tryPair()
 {
     if (m_places.isEmpty() || !writePictures())
         return;
-    DiffWindow game(SharedRandom(), this);
+    DiffWindow game(sharedRandom(), this);
     game.playNext(pair());
     game.showModal();
 }

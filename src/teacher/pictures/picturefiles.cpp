@@ -24,7 +24,7 @@ Photo ReadPhoto(const QString &path)
     const QString shown = QFileInfo(path).fileName();
     // The kit's checks take a name under the kit's folder; the chosen file is reached from there.
     const QString relative = QDir(AppFolder()).relativeFilePath(QFileInfo(path).absoluteFilePath());
-    if (auto problem = CheckPicture(relative)) {
+    if (auto problem = checkPicture(relative)) {
         problem->file = shown;
         result.problem = problem;
         return result;

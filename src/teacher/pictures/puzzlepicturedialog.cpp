@@ -249,7 +249,7 @@ bool PuzzlePictureDialog::openPhoto(const QString &path)
 {
     const Photo photo = ReadPhoto(path);
     if (!photo.ok()) {
-        MessageBoxes::Ok(this, photo.problem->message());
+        MessageBoxes::ok(this, photo.problem->message());
         return false;
     }
     m_photo = photo.image;
@@ -306,7 +306,7 @@ void PuzzlePictureDialog::accept()
     const QString bmp = QStringLiteral(".bmp");
     const QString name = FreePictureStem(m_filesFolder, QStringLiteral("eikona"), {bmp}) + bmp;
     if (auto why = WriteNewPicture(PuzzlePicture(m_photo, m_view->frame()), m_filesFolder, name)) {
-        MessageBoxes::Ok(this, *why);
+        MessageBoxes::ok(this, *why);
         return;
     }
     m_written = {QDir(m_filesFolder).filePath(name)};

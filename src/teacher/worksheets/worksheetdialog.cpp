@@ -24,7 +24,7 @@ namespace {
 RandomSource &seededShared()
 {
     // As the children's program: one generator, seeded from the time of day.
-    RandomSource &random = SharedRandom();
+    RandomSource &random = sharedRandom();
     random.seed(SecondsSinceMidnight());
     return random;
 }
@@ -43,7 +43,7 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
 {
     // Read once to name the game and say at once what cannot be printed.
     const Worksheets sheets = ReadWorksheets(game, kitFolder, 1, random);
-    setWindowTitle(QStringLiteral("Φύλλο εργασίας: %1 — %2").arg(sheets.title, ApplicationTitle()));
+    setWindowTitle(QStringLiteral("Φύλλο εργασίας: %1 — %2").arg(sheets.title, applicationTitle()));
 
     auto *layout = new QVBoxLayout(this);
     auto *heading = new QLabel(QStringLiteral("<b>Φύλλο εργασίας: %1</b>").arg(sheets.title));

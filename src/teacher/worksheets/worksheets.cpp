@@ -107,7 +107,7 @@ public:
         p.setFont(sheetFont(8));
         p.setPen(Grey);
         p.drawText(rect(0, PageHeightMm - FooterMm, PageWidthMm, FooterMm),
-                   Qt::AlignLeft | Qt::AlignBottom, ApplicationTitle());
+                   Qt::AlignLeft | Qt::AlignBottom, applicationTitle());
         p.drawText(rect(0, PageHeightMm - FooterMm, PageWidthMm, FooterMm),
                    Qt::AlignRight | Qt::AlignBottom, QStringLiteral("σελίδα %1").arg(m_pages));
 
@@ -378,9 +378,9 @@ TextLines readKitLines(const QString &kitFolder, const QString &file)
 {
     // The games read through the program's folder; for the kit being prepared it is the kit's.
     const QString before = AppFolder();
-    SetKitFolder(kitFolder);
-    TextLines text = ReadTextLines(file);
-    SetKitFolder(before);
+    setKitFolder(kitFolder);
+    TextLines text = readTextLines(file);
+    setKitFolder(before);
     return text;
 }
 
@@ -474,7 +474,7 @@ std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &
     {
         QPdfWriter pdf(&file);
         pdf.setTitle(QStringLiteral("%1 — Φύλλο εργασίας").arg(sheets.title));
-        pdf.setCreator(ApplicationTitle());
+        pdf.setCreator(applicationTitle());
         if (!PaintWorksheets(pdf, sheets, answers)) {
             file.cancelWriting();
             return QStringLiteral("Το φύλλο εργασίας δεν μπόρεσε να σχεδιαστεί.");

@@ -39,10 +39,10 @@ private slots:
         QCOMPARE(all, QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"));
         QVERIFY(AlphabetLetter(24).isNull());
         for (int j = 0; j < AlphabetSize; ++j)
-            QCOMPARE(AlphabetIndex(AlphabetLetter(j)), j);
-        QCOMPARE(AlphabetIndex(QChar(0x03A2)), -1);
-        QCOMPARE(AlphabetIndex(QChar(u'α')), -1);
-        QCOMPARE(AlphabetIndex(QChar(u'A')), -1); // Latin
+            QCOMPARE(alphabetIndex(AlphabetLetter(j)), j);
+        QCOMPARE(alphabetIndex(QChar(0x03A2)), -1);
+        QCOMPARE(alphabetIndex(QChar(u'α')), -1);
+        QCOMPARE(alphabetIndex(QChar(u'A')), -1); // Latin
         QVERIFY(AlphabetLetter(-1).isNull());
     }
 
@@ -178,7 +178,7 @@ private slots:
         game.PrepareGame();
         QString gotOutcomes, gotStatuses;
         for (QChar letter : guesses) {
-            const auto outcome = game.GuessLetter(AlphabetIndex(letter));
+            const auto outcome = game.GuessLetter(alphabetIndex(letter));
             gotOutcomes += QLatin1Char("IHMWL"[int(outcome)]);
             gotStatuses += QString::number(game.GameStatus());
         }
@@ -192,12 +192,12 @@ private slots:
         HangmanGame game(random);
         game.Load(listOf({QStringLiteral("ΜΠΑΝΑΝΑ")}));
         game.PrepareGame();
-        QCOMPARE(game.GuessLetter(AlphabetIndex(u'Α')), HangmanGame::Outcome::Hit);
+        QCOMPARE(game.GuessLetter(alphabetIndex(u'Α')), HangmanGame::Outcome::Hit);
         const bool expected[] = {false, false, true, false, true, false, true};
         for (int i = 0; i < 7; ++i)
             QCOMPARE(game.Revealed(i), expected[i]);
-        QVERIFY(game.Used(AlphabetIndex(u'Α')));
-        QVERIFY(!game.Used(AlphabetIndex(u'Ν')));
+        QVERIFY(game.Used(alphabetIndex(u'Α')));
+        QVERIFY(!game.Used(alphabetIndex(u'Ν')));
     }
 
     void comparisonIsExactWithNoFolding()
@@ -207,7 +207,7 @@ private slots:
         HangmanGame game(random);
         game.Load(listOf({QStringLiteral("αΆΑ")}));
         game.PrepareGame();
-        QCOMPARE(game.GuessLetter(AlphabetIndex(u'Α')), HangmanGame::Outcome::Hit);
+        QCOMPARE(game.GuessLetter(alphabetIndex(u'Α')), HangmanGame::Outcome::Hit);
         QVERIFY(!game.Revealed(0));
         QVERIFY(!game.Revealed(1));
         QVERIFY(game.Revealed(2));
@@ -220,7 +220,7 @@ private slots:
         game.Load(listOf({QStringLiteral("ΜΗΛΟ")}));
         game.PrepareGame();
         for (QChar letter : QStringLiteral("ΜΒΓΔΕΖΘ"))
-            game.GuessLetter(AlphabetIndex(letter));
+            game.GuessLetter(alphabetIndex(letter));
         QCOMPARE(game.GameStatus(), 7);
         game.PrepareGame();
         QCOMPARE(game.GameStatus(), 1);
@@ -229,7 +229,7 @@ private slots:
             QVERIFY(!game.Used(j));
         for (int i = 0; i < 4; ++i)
             QVERIFY(!game.Revealed(i));
-        QCOMPARE(game.GuessLetter(AlphabetIndex(u'Β')), HangmanGame::Outcome::Miss);
+        QCOMPARE(game.GuessLetter(alphabetIndex(u'Β')), HangmanGame::Outcome::Miss);
     }
 
     void pictureFiles()

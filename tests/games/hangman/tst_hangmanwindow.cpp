@@ -54,7 +54,7 @@ class TestHangmanWindow : public QObject
         return Control<QLabel>(&w, QStringLiteral("Label3"));
     }
 
-    void click(HangmanWindow &w, QChar c) { ClickAt(letter(w, AlphabetIndex(c))); }
+    void click(HangmanWindow &w, QChar c) { ClickAt(letter(w, alphabetIndex(c))); }
 
     QString shownWord(const HangmanWindow &w)
     {
@@ -219,10 +219,10 @@ private slots:
         HangmanWindow w(random);
         QVERIFY(RunModal(w, [&] {
             QCOMPARE(boxCount(w), 22);
-            QVERIFY(box(w, 20)->geometry().intersects(letter(w, AlphabetIndex(u'Θ'))->geometry()));
+            QVERIFY(box(w, 20)->geometry().intersects(letter(w, alphabetIndex(u'Θ'))->geometry()));
             for (QChar letter : QStringLiteral("ΗΘΙ")) {
                 click(w, letter);
-                QVERIFY2(w.game().Used(AlphabetIndex(letter)), qPrintable(QString(letter)));
+                QVERIFY2(w.game().Used(alphabetIndex(letter)), qPrintable(QString(letter)));
             }
             QCOMPARE(QFontMetrics(hintLabel(w)->font()).horizontalAdvance(hint) <= w.width(), true);
             QVERIFY(hintLabel(w)->font().pointSizeF() < 13.5);
@@ -239,11 +239,11 @@ private slots:
         HangmanWindow w(random);
         QVERIFY(RunModal(w, [&] {
             click(w, u'Α');
-            DoubleClickAt(letter(w, AlphabetIndex(u'Β')));
+            DoubleClickAt(letter(w, alphabetIndex(u'Β')));
             QCOMPARE(boxes.texts, QStringList{WonQuestion});
             QVERIFY(w.isVisible());
-            QVERIFY(!w.game().Used(AlphabetIndex(u'Β'))); // the new game
-            QCOMPARE(letter(w, AlphabetIndex(u'Β'))->palette().color(QPalette::WindowText),
+            QVERIFY(!w.game().Used(alphabetIndex(u'Β'))); // the new game
+            QCOMPARE(letter(w, alphabetIndex(u'Β'))->palette().color(QPalette::WindowText),
                      QColor(Qt::black));
         }));
     }

@@ -64,8 +64,8 @@ QPoint middleInWindow(QWidget *control)
 QString board(QWidget *w, int i)
 {
     const DropImage *p = place(w, i);
-    if (p->pixmap().isNull() || p->HasBorder() || p->pixmap().size() != QSize(70, 70))
-        return p->pixmap().isNull() && p->HasBorder() ? QStringLiteral("empty") : QString();
+    if (p->pixmap().isNull() || p->hasBorder() || p->pixmap().size() != QSize(70, 70))
+        return p->pixmap().isNull() && p->hasBorder() ? QStringLiteral("empty") : QString();
     return QString::number(cellShown(p->pixmap()));
 }
 

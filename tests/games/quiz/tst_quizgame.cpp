@@ -215,10 +215,10 @@ private slots:
     // The questions shipped with the program: all ten usable, three different answers each.
     void shippedQuestionFileHasTenUsableQuestions()
     {
-        SetKitFolder(QStringLiteral(DIATROFI_TEST_DATA "/../../content"));
+        setKitFolder(QStringLiteral(DIATROFI_TEST_DATA "/../../content"));
         QuizGame game;
         const std::optional<DataProblem> problem = game.LoadQuestions();
-        SetKitFolder(m_kit.path());
+        setKitFolder(m_kit.path());
         QVERIFY2(!problem.has_value(), problem ? qPrintable(problem->message()) : "");
         QCOMPARE(game.QuestionCount(), 10);
         QVERIFY(game.LeftOutLines().isEmpty());

@@ -299,8 +299,8 @@ private slots:
         for (int j = 0; j < 3; ++j) {
             LineControl *line = control<LineControl>(&w, QStringLiteral("Line1"), 3 + j);
             QVERIFY(line);
-            QCOMPARE(line->PixelLine(), arrow[j]);
-            QCOMPARE(line->BorderWidth(), 3);
+            QCOMPARE(line->pixelLine(), arrow[j]);
+            QCOMPARE(line->borderWidth(), 3);
             QVERIFY(line->geometry().contains(arrow[j].p1().toPoint()));
             QVERIFY(line->geometry().contains(arrow[j].p2().toPoint()));
         }

@@ -168,7 +168,7 @@ private slots:
                 QVERIFY2(timesOnBoard(game, word) >= words.count(word),
                          qPrintable(word + game.Rows().join(QLatin1Char('/'))));
             for (int i = 0; i < WordGame::CellCount; ++i)
-                QVERIFY(AlphabetIndex(game.Cell(i)) >= 0);
+                QVERIFY(alphabetIndex(game.Cell(i)) >= 0);
         }
     }
 

@@ -215,7 +215,7 @@ private slots:
         QVERIFY(RunModal(w, [&] {
             ClickAt(cell(w, 11));
             sweep(w, {12});
-            w.showStartPage(AppPath(QStringLiteral("start0.html")));
+            w.showStartPage(appPath(QStringLiteral("start0.html")));
             QCOMPARE(looks(w, {11, 12}), QStringLiteral("WW"));
             ClickAt(cell(w, 21));
             sweep(w, {22, 23});
