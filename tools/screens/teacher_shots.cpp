@@ -1,11 +1,14 @@
 // Screenshots of the teacher's workshop on a copy of the real kit, for people to look at:
 // diatrofi_teacher_screens KIT_DIR OUTPUT_DIR writes teacher-<game>.png for every tab,
 // teacher-problem.png with a row the game leaves out, teacher-check.png with the kit's check
-// and teacher-readonly.png for a file that cannot be edited. Exits non-zero on a failure.
+// and teacher-readonly.png for a file that cannot be edited, teacher-new-picture.png and
+// teacher-new-pair.png for the picture dialogs on shipped pictures. Exits non-zero on a failure.
 
 #include "scriptedmessageboxes.h"
 #include "teacher/gametab.h"
 #include "teacher/model/kitfolder.h"
+#include "teacher/pictures/differencepairdialog.h"
+#include "teacher/pictures/puzzlepicturedialog.h"
 #include "teacher/rowstable.h"
 #include "teacher/teacherwindow.h"
 
@@ -94,6 +97,25 @@ int main(int argc, char *argv[])
     window.openKit(copy.folder);
     window.tabs()->setCurrentIndex(2);
     save(&window, QStringLiteral("readonly"));
+
+    // The picture dialogs, on pictures of the kit: a puzzle framed from a photo, and a pair
+    // whose differences the program found.
+    const QString shipped = copy.folder + QStringLiteral("/files/");
+    PuzzlePictureDialog picture(copy.folder);
+    if (picture.openPhoto(shipped + QStringLiteral("frouta.bmp"))) {
+        picture.show();
+        save(&picture, QStringLiteral("new-picture"));
+    } else {
+        ++g_failures;
+    }
+    DifferencePairDialog pair(copy.folder);
+    if (pair.openPictures(shipped + QStringLiteral("diff2_sosto.bmp"),
+                          shipped + QStringLiteral("diff2_lathos.bmp"))) {
+        pair.show();
+        save(&pair, QStringLiteral("new-pair"));
+    } else {
+        ++g_failures;
+    }
 
     for (const QString &text : boxes.texts)
         std::printf("asked: %s\n", qPrintable(text));
