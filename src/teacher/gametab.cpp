@@ -128,8 +128,10 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
 
 GameTab::~GameTab()
 {
-    // Nothing is told of the tab's end (its undo stack's last signals), and the view and an
-    // editor still open go first, while the table and the file they show live.
+    // Nothing is told of the tab's end (its undo stack's last signals would reach a tab that is
+    // half gone), and the view and an editor still open go first, while the table and the file
+    // they show live.
+    m_undo->disconnect(this);
     blockSignals(true);
     delete m_view;
 }
