@@ -11,9 +11,8 @@ namespace {
 
 QString decode(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
+    if (readsAsUtf8(bytes)) {
+        QString text = QString::fromUtf8(bytes);
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
         return text;
@@ -25,6 +24,13 @@ QString decode(const QByteArray &bytes)
 }
 
 } // namespace
+
+bool readsAsUtf8(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes); // decodes only when made a QString
+    return !utf8.hasError();
+}
 
 QStringList decodeTextLines(const QByteArray &bytes, int maxLines)
 {

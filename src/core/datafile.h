@@ -46,6 +46,10 @@ FileBytes readFileAt(const QString &path, const QString &name, qint64 maxBytes, 
 // not read: a file saved so by an editor is named as such rather than read as nonsense.
 bool looksLikeUtf16(const QByteArray &bytes);
 
+// Whether bytes are read as UTF-8: they are valid UTF-8, with or without a byte-order mark. Any
+// other bytes are read as Windows-1253, the Greek code page the files were first written in.
+bool readsAsUtf8(const QByteArray &bytes);
+
 // Reads the lines of AppFolder + relativeName ("files/limata.txt") through readKitFile; a file
 // in UTF-16 is a problem of its own. maxLines < 0 reads every line.
 TextLines readTextLines(const QString &relativeName, int maxLines = -1);

@@ -1,5 +1,7 @@
 #include "teacher/model/textformat.h"
 
+#include "core/datafile.h"
+
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -8,13 +10,6 @@ namespace {
 
 const char Windows1253Name[] = "windows-1253";
 const QByteArray Bom("\xEF\xBB\xBF");
-
-bool isUtf8(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(bytes); // decodes only when made a QString
-    return !utf8.hasError();
-}
 
 bool fitsWindows1253(char32_t c)
 {
@@ -41,7 +36,8 @@ SplitText SplitTextBytes(const QByteArray &bytes)
 {
     SplitText split;
     qsizetype start = 0;
-    if (isUtf8(bytes)) {
+    // The games' own rule (core/datafile.h).
+    if (readsAsUtf8(bytes)) {
         const bool bom = bytes.startsWith(Bom);
         split.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
         start = bom ? Bom.size() : 0;
@@ -84,10 +80,11 @@ QByteArray EncodeLine(const QString &text, TextEncoding encoding)
 
 QString DecodeLine(const QByteArray &bytes, TextEncoding encoding)
 {
+    // Composed, as the games read every line (decodeTextLines), so that a row's verdict is theirs.
     if (encoding != TextEncoding::Windows1253)
-        return QString::fromUtf8(bytes);
+        return QString::fromUtf8(bytes).normalized(QString::NormalizationForm_C);
     QStringDecoder decoder(Windows1253Name, QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    return QString(decoder.decode(bytes)).normalized(QString::NormalizationForm_C);
 }
 
 QByteArray LineEndBytes(LineEnd end)

@@ -46,7 +46,7 @@ SplitText SplitTextBytes(const QByteArray &bytes);
 // The bytes of one line's text in encoding (no line end, no byte-order mark). Characters that
 // Windows-1253 cannot hold must be checked first with NotInWindows1253.
 QByteArray EncodeLine(const QString &text, TextEncoding encoding);
-// The line's text from its bytes in encoding.
+// The line's text from its bytes in encoding, composed (NFC) as the games read it.
 QString DecodeLine(const QByteArray &bytes, TextEncoding encoding);
 
 // The bytes of a line end.
