@@ -182,6 +182,15 @@ bool GameTab::save()
                 return false;
             options.overwriteChanged = true;
             break;
+        case GameFile::SaveStatus::DeletedOnDisk:
+            if (options.overwriteChanged ||
+                !MessageBoxes::yesNo(
+                    this, QStringLiteral("Το αρχείο %1 διαγράφηκε από τον δίσκο αφού ανοίχτηκε "
+                                         "εδώ.\n\nΝα γραφτεί ξανά με όσα βλέπετε εδώ;")
+                              .arg(fileName(m_file))))
+                return false;
+            options.overwriteChanged = true;
+            break;
         case GameFile::SaveStatus::Failed:
             MessageBoxes::ok(this, QStringLiteral("Το αρχείο %1 δεν αποθηκεύτηκε: %2\n\nΟι "
                                                   "αλλαγές σας μένουν εδώ και το αρχείο στον "

@@ -3,13 +3,10 @@
 #include "core/alphabet.h"
 #include "core/datafile.h"
 #include "core/records.h"
+#include "core/safewrite.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -37,23 +34,6 @@ QString fold(const LineShape &shape, int column, const QString &typed)
         shape.fields.at(column).kind == FieldKind::GameWord)
         return gameLetters(typed);
     return typed;
-}
-
-// The reason a failed write gives, from the system's own message (which QSaveFile keeps).
-QString writeFailure(const QString &errorString, const QString &folder)
-{
-    const auto is = [&](int code) {
-        return errorString.contains(QString::fromLocal8Bit(std::strerror(code)));
-    };
-    if (is(ENOSPC) || is(EDQUOT))
-        return QStringLiteral("ο δίσκος είναι γεμάτος.");
-    if (is(EROFS))
-        return QStringLiteral("ο δίσκος του φακέλου «%1» είναι μόνο για ανάγνωση.").arg(folder);
-    if (is(EACCES) || is(EPERM))
-        return QStringLiteral("δεν επιτρέπεται η εγγραφή στον φάκελο «%1».").arg(folder);
-    if (is(ENOENT) || is(ENOTDIR))
-        return QStringLiteral("ο φάκελος «%1» δεν υπάρχει πια.").arg(folder);
-    return QStringLiteral("το σύστημα δεν επέτρεψε την εγγραφή στον φάκελο «%1».").arg(folder);
 }
 
 } // namespace
@@ -343,10 +323,7 @@ bool GameFile::changedOnDisk() const
 
 GameFile::SaveResult GameFile::save(SaveOptions options)
 {
-    const auto failed = [this](const QString &why) {
-        return SaveResult{SaveStatus::Failed, QStringLiteral("Το αρχείο «%1» δεν αποθηκεύτηκε: %2")
-                                                  .arg(m_game ? m_game->file : m_path, why)};
-    };
+    const auto failed = [](const QString &why) { return SaveResult{SaveStatus::Failed, why}; };
     if (!m_game || isReadOnly())
         return failed(QStringLiteral("είναι ανοιχτό μόνο για ανάγνωση."));
     for (qsizetype i = 0; i < m_rows.size(); ++i)
@@ -367,7 +344,10 @@ GameFile::SaveResult GameFile::save(SaveOptions options)
         return failed(QStringLiteral("το «%1» δεν είναι φάκελος.").arg(folder));
     const bool changed = changedOnDisk();
     if (changed && !options.overwriteChanged)
-        return {SaveStatus::ChangedOnDisk, {}};
+        return {m_diskFileExisted && !info.exists() && !info.isSymLink()
+                    ? SaveStatus::DeletedOnDisk
+                    : SaveStatus::ChangedOnDisk,
+                {}};
     const TextEncoding encoding = options.toUtf8 ? TextEncoding::Utf8 : m_format.encoding;
     if (encoding == TextEncoding::Windows1253) {
         const QString missing = charactersThatDoNotFit();
@@ -376,22 +356,27 @@ GameFile::SaveResult GameFile::save(SaveOptions options)
     }
 
     // The version being replaced is kept once per session, and again whenever it is another
-    // program's.
+    // program's; written as safely as the file itself, so that a failure leaves the earlier
+    // .bak as it was. An empty file (emptied perhaps by a program that lost its write) never
+    // takes the place of a .bak that holds something.
     if (info.exists() && (!m_backupWritten || changed)) {
         const FileBytes previous =
             readFileAt(m_path, m_game->file, MaxDataFileBytes, KitFileKind::DataFile);
-        QSaveFile backup(m_path + QStringLiteral(".bak"));
-        if (!backup.open(QIODevice::WriteOnly) ||
-            backup.write(previous.ok() ? previous.bytes : m_diskBytes) < 0 || !backup.commit())
-            return failed(QStringLiteral("δεν γράφτηκε το αντίγραφο ασφαλείας .bak, ") +
-                          writeFailure(backup.errorString(), folder));
+        const QByteArray kept = previous.ok() ? previous.bytes : m_diskBytes;
+        const QString backupPath = m_path + QStringLiteral(".bak");
+        if (!kept.isEmpty() || QFileInfo(backupPath).size() == 0) {
+            const SafeWrite backup = writeFileSafely(backupPath, kept);
+            if (!backup.ok())
+                return failed(QStringLiteral("δεν γράφτηκε το αντίγραφο ασφαλείας %1, γιατί %2")
+                                  .arg(QFileInfo(backupPath).fileName(), backup.why));
+        }
     }
 
     QList<RawLine> lines;
     const QByteArray bytes = written(encoding, &lines);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failed(writeFailure(file.errorString(), folder));
+    const SafeWrite write = writeFileSafely(m_path, bytes);
+    if (!write.ok())
+        return failed(write.why);
 
     m_backupWritten = true;
     m_diskBytes = bytes;

@@ -52,8 +52,9 @@ public:
     enum class SaveStatus {
         Saved,
         NeedsUtf8,     // a character does not fit Windows-1253: ask, then save with toUtf8
-        ChangedOnDisk, // another program changed (or removed) the file since it was read: ask,
-                       // then save with overwriteChanged
+        ChangedOnDisk, // another program changed (or replaced) the file since it was read:
+                       // ask, then save with overwriteChanged
+        DeletedOnDisk, // the file read was deleted since: ask, then save with overwriteChanged
         Failed,        // why says what, in Greek; the edits stay in memory
     };
     struct SaveOptions
@@ -64,7 +65,8 @@ public:
     struct SaveResult
     {
         SaveStatus status = SaveStatus::Failed;
-        QString why; // Failed: the reason; NeedsUtf8: the characters that do not fit
+        QString why; // Failed: the reason (lower case, without the file's name, which the
+                     // caller says); NeedsUtf8: the characters that do not fit
     };
 
     // An empty, read-only file of no game; use open.
@@ -138,12 +140,13 @@ public:
     // replaced by something else).
     bool changedOnDisk() const;
 
-    // Saves the rows over the file: the bytes go to a temporary file beside it, flushed, then
-    // renamed over it (QSaveFile). The first save after open keeps the file as it was read in
-    // NAME.txt.bak (one copy, replaced by the next session's first save). A file whose rows
-    // include an Unwritten one, a read-only file, a path that is now a folder, a folder that
-    // cannot be written or is gone, a full disk: Failed with the reason in Greek and nothing
-    // changed.
+    // Saves the rows over the file: the bytes go to a temporary file beside it, each write
+    // checked and synced, then renamed over it (writeFileSafely). The first save after open
+    // keeps the file as it was read in NAME.txt.bak (one copy, written the same way, replaced by
+    // the next session's first save). A file whose rows include an Unwritten one, a read-only
+    // file, a path that is now a folder, a folder that cannot be written or is gone, a full
+    // disk or a reached quota: Failed with the reason in Greek, the file and its .bak as they
+    // were.
     SaveResult save(SaveOptions options);
     SaveResult save() { return save(SaveOptions{}); }
 

@@ -1,12 +1,13 @@
 #include "teacher/pictures/picturefiles.h"
 
 #include "core/modules.h"
+#include "core/safewrite.h"
 #include "games/differences/diffgame.h"
 #include "games/puzzle/puzzlegame.h"
 #include "ui/pictures.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -100,15 +101,15 @@ QString FreePictureStem(const QString &folder, const QString &stem, const QStrin
 std::optional<QString> WriteNewPicture(const QImage &picture, const QString &folder,
                                        const QString &name)
 {
-    QFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QStringLiteral("Η εικόνα %1 δεν μπορεί να γραφτεί: %2")
-            .arg(name, file.exists() ? QStringLiteral("υπάρχει ήδη αρχείο με αυτό το όνομα.")
-                                     : QStringLiteral("ο φάκελος δεν δέχεται αρχεία."));
-    if (!picture.save(&file, "BMP") || !file.flush()) {
-        file.remove();
-        return QStringLiteral("Η εικόνα %1 δεν μπορεί να γραφτεί: ο δίσκος δεν τη δέχτηκε.")
-            .arg(name);
-    }
+    // Made whole in memory first: then every byte of it is written and checked, and a picture
+    // the disk cuts short is not left behind.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!picture.save(&bytes, "BMP"))
+        return QStringLiteral("Η εικόνα %1 δεν μπορεί να γραφτεί: δεν έγινε εικόνα BMP.").arg(name);
+    const SafeWrite written =
+        writeFileSafely(QDir(folder).filePath(name), bytes.data(), SafeWriteMode::CreateNew);
+    if (!written.ok())
+        return QStringLiteral("Η εικόνα %1 δεν μπορεί να γραφτεί: %2").arg(name, written.why);
     return std::nullopt;
 }

@@ -3,16 +3,17 @@
 #include "core/apptitle.h"
 #include "core/datafile.h"
 #include "core/modules.h"
+#include "core/safewrite.h"
 #include "games/catalogue.h"
 #include "games/words/wordgame.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -465,23 +466,20 @@ std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &
 {
     if (!sheets.ok())
         return sheets.problem->message();
-    // Written beside the file and put in its place at the end: a sheet that fails half way
-    // leaves the teacher's earlier file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Το αρχείο «%1» δεν μπορεί να γραφτεί: %2")
-            .arg(path, file.errorString());
+    // Made whole in memory, then written beside the file and put in its place only when every
+    // byte is on the disk: a sheet that fails half way leaves the teacher's earlier file as it
+    // was.
+    QBuffer pdfBytes;
+    pdfBytes.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&pdfBytes);
         pdf.setTitle(QStringLiteral("%1 — Φύλλο εργασίας").arg(sheets.title));
         pdf.setCreator(applicationTitle());
-        if (!PaintWorksheets(pdf, sheets, answers)) {
-            file.cancelWriting();
+        if (!PaintWorksheets(pdf, sheets, answers))
             return QStringLiteral("Το φύλλο εργασίας δεν μπόρεσε να σχεδιαστεί.");
-        }
     }
-    if (!file.commit())
-        return QStringLiteral("Το αρχείο «%1» δεν μπορεί να γραφτεί: %2")
-            .arg(path, file.errorString());
+    const SafeWrite written = writeFileSafely(path, pdfBytes.data());
+    if (!written.ok())
+        return QStringLiteral("Το αρχείο «%1» δεν μπορεί να γραφτεί: %2").arg(path, written.why);
     return std::nullopt;
 }
