@@ -1,6 +1,7 @@
 // The workshop's window driven as a teacher drives it: real keystrokes in a tab's cells, the
 // row's verdict read off the table, undo, save and the file reopened.
 
+#include "filesizelimit.h"
 #include "scriptedmessageboxes.h"
 #include "teacher/gametab.h"
 #include "teacher/model/kitfolder.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace {
 
@@ -268,49 +271,68 @@ void TestTeacherWindow::unwritableKitOffersACopyAndOpensIt()
 void TestTeacherWindow::saveAsksBeforeTheFileChanges_data()
 {
     QTest::addColumn<QString>("hint");
-    QTest::addColumn<bool>("changedOnDisk");
-    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("disk");      // what happens on disk before the save
+    QTest::addColumn<bool>("yes");          // the answer, and whether the save then succeeds
     QTest::addColumn<QByteArray>("onDisk"); // after the save; empty: the file as it was
+    QTest::addColumn<QString>("said");      // in the one message the save shows
     const QByteArray other = "ΑΛΛΟ=από άλλο πρόγραμμα\r\n";
+    const QByteArray saved =
+        QStringEncoder("windows-1253").encode(QStringLiteral("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Γλυκό\r\n"));
     QTest::newRow("a letter Windows-1253 lacks, UTF-8 refused")
-        << QStringLiteral("Café") << false << false << QByteArray();
+        << QStringLiteral("Café") << QString() << false << QByteArray() << "Windows-1253";
     QTest::newRow("a letter Windows-1253 lacks, UTF-8 accepted")
-        << QStringLiteral("Café") << false << true << QByteArray("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Café\r\n");
+        << QStringLiteral("Café") << QString() << true
+        << QByteArray("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Café\r\n") << "Windows-1253";
     QTest::newRow("changed by another program, kept")
-        << QStringLiteral("Γλυκό") << true << false << other;
+        << QStringLiteral("Γλυκό") << "changed" << false << other << "άλλαξε στον δίσκο";
     QTest::newRow("changed by another program, replaced")
-        << QStringLiteral("Γλυκό") << true << true
-        << QByteArray(QStringEncoder("windows-1253")
-                          .encode(QStringLiteral("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Γλυκό\r\n")));
+        << QStringLiteral("Γλυκό") << "changed" << true << saved << "άλλαξε στον δίσκο";
+    QTest::newRow("deleted by another program, written again")
+        << QStringLiteral("Γλυκό") << "deleted" << true << saved << "διαγράφηκε";
+    QTest::newRow("the disk refuses the write: the reason, the tab still changed")
+        << QStringLiteral("Γλυκό και ζουμερό φρούτο του χειμώνα") << "size limit" << false
+        << QByteArray()
+        << "files/limata.txt δεν αποθηκεύτηκε: το αρχείο ξεπερνά το μέγιστο μέγεθος";
 }
 
 // A save that would change the file's encoding or replace another program's changes asks
-// first; a No leaves the file on disk as it was and the edit in the tab.
+// first; a No leaves the file on disk as it was and the edit in the tab, and so does a disk
+// that refuses the write, with its reason said once.
 void TestTeacherWindow::saveAsksBeforeTheFileChanges()
 {
     QFETCH(QString, hint);
-    QFETCH(bool, changedOnDisk);
+    QFETCH(QString, disk);
     QFETCH(bool, yes);
     QFETCH(QByteArray, onDisk);
+    QFETCH(QString, said);
     TestKit kit;
     QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
     ScriptedMessageBoxes boxes({yes});
     TeacherWindow window(kit.path());
     GameTab *tab = window.tabForFile(QStringLiteral("files/limata.txt"));
     QVERIFY(tab->table()->setData(tab->table()->index(1, 1), hint, Qt::EditRole));
-    if (changedOnDisk)
+    if (disk == "changed")
         QVERIFY(kit.writeBytes(QStringLiteral("files/limata.txt"),
                                QByteArray("ΑΛΛΟ=από άλλο πρόγραμμα\r\n")));
-    const QByteArray before = [&] {
+    if (disk == "deleted")
+        QVERIFY(kit.remove(QStringLiteral("files/limata.txt")));
+    const auto onDiskNow = [&] {
         QFile file(kit.filePath(QStringLiteral("files/limata.txt")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    QCOMPARE(window.saveAll(), yes);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    const QByteArray before = onDiskNow();
+    {
+        std::optional<FileSizeLimit> limit;
+        if (disk == "size limit")
+            limit.emplace(before.size() + 2); // room for the .bak, not for the longer file
+        QCOMPARE(window.saveAll(), yes);
+    }
     QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(said), qPrintable(boxes.texts.first()));
+    QVERIFY2(boxes.texts.first().count(QStringLiteral("αποθηκεύτηκε")) <= 1,
+             qPrintable(boxes.texts.first()));
     QCOMPARE(tab->isModified(), !yes);
-    QFile file(kit.filePath(QStringLiteral("files/limata.txt")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), onDisk.isEmpty() ? before : onDisk);
+    QCOMPARE(onDiskNow(), onDisk.isEmpty() ? before : onDisk);
 }
 
 QTEST_MAIN(TestTeacherWindow)
