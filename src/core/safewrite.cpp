@@ -32,8 +32,9 @@ int writeAll(QFileDevice &file, const QByteArray &bytes)
         errno = 0;
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {
-            const int code = errno ? errno : codeOf(file.errorString());
-            return code ? code : EIO;
+            // Qt's message is the failed call's own; errno may have been used again since.
+            const int code = codeOf(file.errorString());
+            return code ? code : errno ? errno : EIO;
         }
         done += written; // a short write is followed by one that says why
     }

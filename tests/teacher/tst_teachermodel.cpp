@@ -273,7 +273,8 @@ private slots:
     }
 
     // Another program's change is never overwritten silently, and is kept in the .bak when the
-    // teacher chooses to replace it; otherwise .bak keeps the file as first opened.
+    // teacher chooses to replace it; otherwise .bak keeps the file as first opened. An empty
+    // file never replaces a .bak that holds something.
     void changedOnDisk()
     {
         write(hangmanPath(), "A=1\r\n");
@@ -294,6 +295,10 @@ private slots:
         QCOMPARE(readAll(hangmanPath() + ".bak"), QByteArray("B=other\r\n"));
         QFile::remove(hangmanPath());
         QVERIFY(file.changedOnDisk());
+        write(hangmanPath(), ""); // emptied by a program that lost its write
+        file.setField(0, 1, "5");
+        QCOMPARE(file.save({.overwriteChanged = true}).status, GameFile::SaveStatus::Saved);
+        QCOMPARE(readAll(hangmanPath() + ".bak"), QByteArray("B=other\r\n"));
     }
 
     // A data file that cannot be edited safely opens read-only with the reason, at once.
