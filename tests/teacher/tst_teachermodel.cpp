@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "teacher/model/gamefile.h"
 #include "teacher/model/kitfolder.h"
 
@@ -7,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,6 +244,14 @@ private slots:
                                           << "δεν επιτρέπεται η εγγραφή";
         QTest::newRow("row that makes no line") << "unwritten"
                                                 << "η γραμμή 1 δεν";
+        QTest::newRow("disk takes the .bak, not the longer file (a size limit)")
+            << "limit"
+            << "ξεπερνά το μέγιστο μέγεθος";
+        QTest::newRow("disk does not take the .bak (a size limit): the earlier .bak kept")
+            << "bak limit"
+            << "δεν γράφτηκε το αντίγραφο ασφαλείας limata.txt.bak, γιατί το";
+        QTest::newRow("full disk") << "full disk"
+                                   << "δεν υπάρχει χώρος στον δίσκο";
     }
     void refusedSave()
     {
@@ -247,7 +261,17 @@ private slots:
             QSKIP("root writes into read-only folders");
         QTemporaryDir kit;
         const QString path = kit.filePath(QStringLiteral("files/limata.txt"));
+        const QByteArray files = QFile::encodeName(kit.filePath("files"));
+        QVERIFY(QDir().mkpath(kit.filePath("files")));
+        if (damage == "full disk" && mount("tmpfs", files, "tmpfs", 0, "size=16k") != 0)
+            QSKIP(qPrintable("a full disk is a tmpfs, which this user cannot mount: " +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        const auto unmount = qScopeGuard([&] {
+            if (damage == "full disk")
+                umount2(files, MNT_DETACH);
+        });
         write(path, "A=b\r\n");
+        write(path + ".bak", "A=a\r\n");
         GameFile file = GameFile::open(kit.path(), game("kremala"));
         file.setField(0, 1, QStringLiteral("νέο"));
         QByteArray left = "A=b\r\n";
@@ -260,14 +284,24 @@ private slots:
             left = "<none>";
         } else if (damage == "read-only") {
             QVERIFY(chmod(qPrintable(kit.filePath("files")), 0555) == 0);
-        } else {
+        } else if (damage == "full disk") {
+            write(kit.filePath("files/filler"), QByteArray(64 * 1024, 'x'));
+        } else if (damage == "unwritten") {
             file.setField(0, 1, QStringLiteral("α=β"));
         }
+        std::optional<FileSizeLimit> limit;
+        if (damage.endsWith("limit"))
+            limit.emplace(damage == "limit" ? 6 : 4); // the file as it was is 5 bytes
         const GameFile::SaveResult result = file.save({.overwriteChanged = true});
+        limit.reset();
         chmod(qPrintable(kit.filePath("files")), 0755);
         QCOMPARE(result.status, GameFile::SaveStatus::Failed);
         QVERIFY2(result.why.contains(because), qPrintable(result.why));
         QCOMPARE(readAll(path), left);
+        if (damage.endsWith("limit")) {
+            QCOMPARE(readAll(path + ".bak"), QByteArray(damage == "limit" ? "A=b\r\n" : "A=a\r\n"));
+            QCOMPARE(QDir(kit.filePath("files")).entryList(QDir::Files).size(), 2); // no temp left
+        }
         QVERIFY(file.isModified());
         QVERIFY(file.line(0) != "A=b");
     }

@@ -1,4 +1,5 @@
 #include "core/datafile.h"
+#include "filesizelimit.h"
 #include "games/differences/diffgame.h"
 #include "teacher/pictures/differencefinder.h"
 #include "teacher/pictures/picturefiles.h"
@@ -212,6 +213,12 @@ void TestTeacherPictures::newNamesNeverOverwrite()
     QCOMPARE(old.readAll(), QByteArray("old"));
     QVERIFY(!WriteNewPicture(picture, files, QStringLiteral("eikona3.bmp")).has_value());
     QCOMPARE(QImage(kit.filePath(QStringLiteral("files/eikona3.bmp"))).size(), QSize(280, 280));
+    {
+        const FileSizeLimit limit(1000); // a disk that takes only part of the picture
+        const auto why = WriteNewPicture(picture, files, QStringLiteral("eikona4.bmp"));
+        QVERIFY(why && why->contains(QStringLiteral("ξεπερνά το μέγιστο μέγεθος")));
+    }
+    QVERIFY(!QFile::exists(kit.filePath(QStringLiteral("files/eikona4.bmp"))));
 }
 
 QTEST_GUILESS_MAIN(TestTeacherPictures)

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "games/words/wordgame.h"
 #include "scriptedrandom.h"
 #include "teacher/worksheets/worksheets.h"
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -181,6 +184,9 @@ private slots:
         QTest::newRow("a folder that does not exist")
             << "lexis" << Words << "no such folder/lexis.pdf"
             << QStringLiteral("Το αρχείο «%1» δεν μπορεί να γραφτεί");
+        QTest::newRow("a disk that takes only part of it (a size limit)")
+            << "lexis" << Words << "size-limit.pdf"
+            << QStringLiteral("Το αρχείο «%1» δεν μπορεί να γραφτεί: το αρχείο ξεπερνά");
     }
     void nothingWrittenWhenItCannotBe()
     {
@@ -189,8 +195,12 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, message);
         ScriptedRandom random(draws());
-        const auto said =
-            WriteWorksheetPdf(pdf(path), PrepareWorksheets(game, lines, 3, random), true);
+        const Worksheets sheets = PrepareWorksheets(game, lines, 3, random);
+        std::optional<FileSizeLimit> limit;
+        if (path.startsWith(QStringLiteral("size-limit")))
+            limit.emplace(2000);
+        const auto said = WriteWorksheetPdf(pdf(path), sheets, true);
+        limit.reset();
         QVERIFY(said);
         if (message.contains(QStringLiteral("%1")))
             message = message.arg(pdf(path));
