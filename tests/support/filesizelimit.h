@@ -1,21 +1,18 @@
 #pragma once
 
-// While one of these lives, this process cannot make a file longer than bytes: a write past it
-// fails with EFBIG, as on a full disk, without root. SIGXFSZ, which would end the process, is
-// ignored meanwhile.
-
 #include <csignal>
 
 #include <sys/resource.h>
 
+// While one lives, no file of this process grows past bytes: the write fails with EFBIG, as on
+// a full disk, without root (SIGXFSZ, which would end the process, is ignored meanwhile).
 class FileSizeLimit
 {
 public:
     explicit FileSizeLimit(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN))
     {
         getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
+        const rlimit limit{bytes, m_old.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit()

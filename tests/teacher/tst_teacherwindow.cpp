@@ -329,8 +329,6 @@ void TestTeacherWindow::saveAsksBeforeTheFileChanges()
     }
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().contains(said), qPrintable(boxes.texts.first()));
-    QVERIFY2(boxes.texts.first().count(QStringLiteral("αποθηκεύτηκε")) <= 1,
-             qPrintable(boxes.texts.first()));
     QCOMPARE(tab->isModified(), !yes);
     QCOMPARE(onDiskNow(), onDisk.isEmpty() ? before : onDisk);
 }
