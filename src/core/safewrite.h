@@ -24,6 +24,3 @@ enum class SafeWriteMode {
 
 SafeWrite writeFileSafely(const QString &path, const QByteArray &bytes,
                           SafeWriteMode mode = SafeWriteMode::Replace);
-
-// The reason for the system's error code (errno) when writing into folder, in Greek.
-QString writeFailureReason(int code, const QString &folder);
