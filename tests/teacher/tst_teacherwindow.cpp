@@ -70,6 +70,8 @@ private slots:
     void checkedProblemOpensItsTabAndRow_data();
     void checkedProblemOpensItsTabAndRow();
     void unwritableKitOffersACopyAndOpensIt();
+    void rowAddedWhereTheGameDoesNotReadIt_data();
+    void rowAddedWhereTheGameDoesNotReadIt();
     void saveAsksBeforeTheFileChanges_data();
     void saveAsksBeforeTheFileChanges();
 };
@@ -311,6 +313,54 @@ void TestTeacherWindow::saveAsksBeforeTheFileChanges()
     QFile file(kit.filePath(QStringLiteral("files/limata.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), onDisk.isEmpty() ? before : onDisk);
+}
+
+void TestTeacherWindow::rowAddedWhereTheGameDoesNotReadIt_data()
+{
+    QTest::addColumn<QString>("lines"); // of the word search's file, joined by "/"
+    QTest::addColumn<int>("current");   // the row the new one follows; -1: none (at the end)
+    QTest::addColumn<QString>("asked"); // part of what the teacher is told
+    QTest::addColumn<QString>("words"); // the file's words after the yes, "-" the new row
+    QTest::newRow("line 11 goes to the place of a blank line among the ten read")
+        << "Α/Β//Γ/Δ/Ε/Ζ/Η/Θ/Ι" << -1 << "στη θέση της γραμμής 3"
+        << "Α/Β/-/Γ/Δ/Ε/Ζ/Η/Θ/Ι/-";
+    QTest::newRow("all ten read play: line 11 takes line 10, which leaves them")
+        << "Α/Β/Γ/Δ/Ε/Ζ/Η/Θ/Ι/Κ" << -1 << "Η σημερινή γραμμή 10 θα γίνει 11"
+        << "Α/Β/Γ/Δ/Ε/Ζ/Η/Θ/Ι/-/Κ";
+    QTest::newRow("a row added near the top pushes line 10 out: the blank goes instead")
+        << "Α/Β/Γ/Δ/Ε//Ζ/Η/Θ/Ι" << 0 << "η γραμμή 10 γίνεται 11"
+        << "Α/-/Β/Γ/Δ/Ε/Ζ/Η/Θ/Ι/-";
+}
+
+// A row the game would never read is told at once, and put among the lines it reads when the
+// teacher agrees; the table shows which lines are not read.
+void TestTeacherWindow::rowAddedWhereTheGameDoesNotReadIt()
+{
+    QFETCH(QString, lines);
+    QFETCH(int, current);
+    QFETCH(QString, asked);
+    QFETCH(QString, words);
+    TestKit kit;
+    QVERIFY(kit.writeBytes(QStringLiteral("files/lexis.txt"),
+                           lines.split(u'/').join(QStringLiteral("\r\n")).toUtf8() + "\r\n"));
+    ScriptedMessageBoxes boxes({true});
+    TeacherWindow window(kit.path());
+    GameTab *tab = window.tabForFile(QStringLiteral("files/lexis.txt"));
+    QVERIFY(tab);
+    window.tabs()->setCurrentWidget(tab);
+    if (current >= 0)
+        tab->showRow(current);
+    else
+        tab->view()->setCurrentIndex({});
+    trigger(tab, QStringLiteral("addRow"));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains(asked), qPrintable(boxes.texts[0]));
+    QStringList now;
+    for (int row = 0; row < tab->table()->rowCount(); ++row)
+        now << (cell(tab, row, 0).isEmpty() ? QStringLiteral("-") : cell(tab, row, 0));
+    QCOMPARE(now.join(u'/'), words);
+    QVERIFY(verdict(tab, 10).startsWith(QStringLiteral("– Δεν διαβάζεται")));
+    QVERIFY(!verdict(tab, tab->view()->currentIndex().row()).startsWith(QStringLiteral("–")));
 }
 
 QTEST_MAIN(TestTeacherWindow)
