@@ -347,6 +347,7 @@ private slots:
         GameFile file = GameFile::open(m_kit.path(), game("kremala"));
         QVERIFY(file.isReadOnly());
         QVERIFY(file.isUtf16());
+        QVERIFY(!file.isModified());
         QCOMPARE(file.fields(1), (QStringList{QStringLiteral("Γ"), QStringLiteral("δ")}));
         file.convertToUtf8();
         QVERIFY(!file.isReadOnly());

@@ -81,16 +81,17 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("plays");
+    QTest::addColumn<QString>("mark"); // ✔ plays, ⚠ plays with a warning, ✘ does not
     QTest::newRow("hangman word with accent and final sigma")
-        << "files/limata.txt" << QStringLiteral("φακές") << QStringLiteral("ΦΑΚΕΣ") << true;
+        << "files/limata.txt" << QStringLiteral("φακές") << QStringLiteral("ΦΑΚΕΣ") << "✔";
     QTest::newRow("hangman word with a Latin o is refused")
-        << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛo") << false;
+        << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛo") << "✘";
+    QTest::newRow("hangman word the file has already warns")
+        << "files/limata.txt" << QStringLiteral("πορτοκάλι") << QStringLiteral("ΠΟΡΤΟΚΑΛΙ") << "⚠";
     QTest::newRow("word search word typed with a capital")
-        << "files/lexis.txt" << QStringLiteral("Καφές") << QStringLiteral("ΚΑΦΕΣ") << true;
+        << "files/lexis.txt" << QStringLiteral("Καφές") << QStringLiteral("ΚΑΦΕΣ") << "✔";
     QTest::newRow("quiz question kept exactly as typed")
-        << "files/gnosis.txt" << QStringLiteral("Τι τρώμε;") << QStringLiteral("Τι τρώμε;")
-        << false;
+        << "files/gnosis.txt" << QStringLiteral("Τι τρώμε;") << QStringLiteral("Τι τρώμε;") << "✘";
 }
 
 // Every keystroke reaches the table: the open editor shows the word as the game stores it and
@@ -100,7 +101,7 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict()
     QFETCH(QString, file);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QFETCH(bool, plays);
+    QFETCH(QString, mark);
     TestKit kit;
     QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
     TeacherWindow window(kit.path());
@@ -117,9 +118,8 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict()
     type(editor, typed);
     QCOMPARE(editor->text(), shown);
     QCOMPARE(cell(tab, rows, 0), shown);
-    QVERIFY2(verdict(tab, rows).startsWith(QStringLiteral("✔")) == plays,
-             qPrintable(verdict(tab, rows)));
-    if (!plays)
+    QVERIFY2(verdict(tab, rows).startsWith(mark), qPrintable(verdict(tab, rows)));
+    if (mark != QStringLiteral("✔"))
         QVERIFY2(verdict(tab, rows).size() > 25, qPrintable(verdict(tab, rows))); // says why
 }
 

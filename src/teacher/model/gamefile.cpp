@@ -236,6 +236,8 @@ QString GameFile::summary() const
 
 bool GameFile::isModified() const
 {
+    if (m_utf16)
+        return false; // shown as read, until it is made UTF-8
     if (!m_diskFileExisted)
         return !m_rows.isEmpty();
     for (const Row &row : m_rows)
