@@ -47,12 +47,21 @@ void FieldDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
         return;
     }
     if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
-        if (edit->text() == stored)
+        // A word is stored without the blanks around it, which stay in the editor while the
+        // teacher types: a blank typed between two words is not lost.
+        QString shown = stored;
+        const QString typed = edit->text();
+        const QString inner = typed.trimmed();
+        if (inner != typed && inner.size() == stored.size()) {
+            const qsizetype lead = typed.indexOf(inner.isEmpty() ? typed : inner.left(1));
+            shown = typed.left(lead) + stored + typed.mid(lead + inner.size());
+        }
+        if (typed == shown)
             return;
         // The fold keeps a word's length, so the cursor stays where the teacher types.
         const int cursor = edit->cursorPosition();
-        edit->setText(stored);
-        edit->setCursorPosition(qMin(cursor, int(stored.size())));
+        edit->setText(shown);
+        edit->setCursorPosition(qMin(cursor, int(shown.size())));
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);

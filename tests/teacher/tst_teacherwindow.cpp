@@ -86,6 +86,8 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
         << "files/limata.txt" << QStringLiteral("φακές") << QStringLiteral("ΦΑΚΕΣ") << "✔";
     QTest::newRow("hangman word with a Latin o is refused")
         << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛo") << "✘";
+    QTest::newRow("hangman word with a blank before a second word keeps it")
+        << "files/limata.txt" << QStringLiteral("μήλο κ") << QStringLiteral("ΜΗΛΟ Κ") << "✘";
     QTest::newRow("hangman word the file has already warns")
         << "files/limata.txt" << QStringLiteral("πορτοκάλι") << QStringLiteral("ΠΟΡΤΟΚΑΛΙ") << "⚠";
     QTest::newRow("word search word typed with a capital")
