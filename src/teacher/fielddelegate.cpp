@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 
 FieldDelegate::FieldDelegate(RowsTable *table, QObject *parent)
     : QStyledItemDelegate(parent), m_table(table)
@@ -82,4 +83,18 @@ void FieldDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) con
 {
     m_table->endTyping();
     QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void FieldDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const GameFile &file = m_table->file();
+    if (index.row() > 0 && file.verdict(index.row()).kind == RowVerdict::Kind::NotRead &&
+        file.verdict(index.row() - 1).kind != RowVerdict::Kind::NotRead) {
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::WindowText), 2));
+        painter->drawLine(option.rect.topLeft(), option.rect.topRight());
+        painter->restore();
+    }
 }
