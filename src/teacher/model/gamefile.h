@@ -80,9 +80,10 @@ public:
 
     // The game's data file (game.file) in the kit kitDir. A file that is not there opens empty
     // and editable (a save creates it, Windows-1253 with CR LF). A file that cannot be edited
-    // safely — a folder, a pipe or device, UTF-16, larger than the program reads, unreadable —
-    // opens read-only with no rows and readOnlyReason() saying why; it never blocks or
-    // throws. game must outlive the GameFile (the catalogue's rows do).
+    // safely — a folder, a pipe or device, larger than the program reads, unreadable — opens
+    // read-only with no rows and readOnlyReason() saying why; it never blocks or throws. A
+    // UTF-16 file opens read-only with its lines as rows (see convertToUtf8). game must outlive
+    // the GameFile (the catalogue's rows do).
     static GameFile open(const QString &kitDir, const CatalogueRow &game);
 
     const CatalogueRow *game() const { return m_game; }
