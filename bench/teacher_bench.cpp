@@ -2,18 +2,19 @@
 // A keystroke is one field set and checked plus what the window then asks (status line,
 // whether anything changed); a save writes the whole file through a temporary file.
 
+#include "check/kitcheck.h"
 #include "median.h"
 #include "teacher/model/gamefile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv); // the workshop's checks measure texts in its fonts
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
     QTemporaryDir kit;
     QDir().mkpath(kit.filePath(QStringLiteral("files")));
@@ -45,6 +46,18 @@ int main(int argc, char *argv[])
         file.setField(500, 1, word.left(typed));
         (void)file.summary();
         (void)file.isModified();
+    });
+    Measure("open with the window's checks (1000 lines)", runs, [&] {
+        GameFile opened = GameFile::open(kit.path(), hangman);
+        opened.setChecks(gamePictureCheck(hangman), textFitWarnings);
+    });
+    GameFile checked = GameFile::open(kit.path(), hangman);
+    checked.setChecks(gamePictureCheck(hangman), textFitWarnings);
+    Measure("keystroke: a hint with the window's checks (1000 lines)", runs, [&] {
+        typed = typed % word.size() + 1;
+        checked.setField(500, 1, word.left(typed));
+        (void)checked.summary();
+        (void)checked.isModified();
     });
     Measure("save a 1000-line file (one row edited)", runs, [&] {
         typed = typed % word.size() + 1;

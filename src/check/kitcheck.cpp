@@ -116,44 +116,24 @@ public:
         }
     }
 
-    // The hints and the quiz's texts as their labels show them: one too long to show whole is
-    // cut off. Each line is read as its game reads it; a line it leaves out was reported.
-    void textsShown()
+    // The warnings of each game's entries, as the game reads its file: the same entry twice,
+    // the game's own, and the texts too long for their labels.
+    void entryWarnings(const CatalogueRow &game)
     {
-        const TextLines hints = readTextLines(HangmanGame::FileName());
-        for (qsizetype i = 0; i < hints.lines.size(); ++i) {
-            const WordList entry = ParseWordList({hints.lines[i]});
-            if (entry.Counter() == 1 && !fitText(HangmanHintDesign, entry.helps[0]).whole)
-                warning(HangmanGame::FileName(), i,
-                        QStringLiteral("η βοήθεια %1 δεν χωράει ολόκληρη στη "
-                                       "γραμμή της, ούτε με μικρότερα γράμματα.")
-                            .arg(quoted(entry.helps[0])));
-        }
-        const TextLines questions = readTextLines(QuizGame::FileName(), QuizGame::MaxQuestions);
-        for (qsizetype i = 0; i < questions.lines.size(); ++i) {
-            QuizGame quiz;
-            if (quiz.Load({questions.lines[i]}))
-                continue;
-            const QuizQuestion &q = quiz.Questions(1);
-            if (!fitText(QuizDesign::Question, q.Question).whole)
-                warning(QuizGame::FileName(), i,
-                        QStringLiteral("η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της."));
-            const QString answers[QuizGame::AnswerRows] = {q.Answer1, q.Answer2, q.Answer3};
-            const char *letters[QuizGame::AnswerRows] = {"A", "B", "Γ"};
-            for (int k = 0; k < QuizGame::AnswerRows; ++k)
-                if (!fitText(QuizDesign::Answer(k), answers[k]).whole)
-                    warning(QuizGame::FileName(), i,
-                            QStringLiteral("η απάντηση %1 %2 δεν χωράει ολόκληρη στο πλαίσιό της.")
-                                .arg(QString::fromUtf8(letters[k]), quoted(answers[k])));
+        const TextLines text = readTextLines(game.file);
+        if (!text.ok())
+            return;
+        const Records<QStringList> records = game.readLines(text.lines, gamePictureCheck(game));
+        for (qsizetype k = 0; k < records.entries.size(); ++k) {
+            const int line = records.lineNumbers[k];
+            QStringList warnings = records.lines[line - 1].warnings;
+            warnings += textFitWarnings(game, records.entries[k]);
+            for (const QString &what : warnings)
+                report.warnings.append({game.file, line, what});
         }
     }
 
     void problem(const DataProblem &p) { report.problems.append(p); }
-    // At line index i (from 0) of file.
-    void warning(const QString &file, qsizetype i, const QString &what)
-    {
-        report.warnings.append({file, int(i) + 1, what});
-    }
 
 private:
     // The links of a page or stylesheet; a stylesheet of the kit is checked once, after the
@@ -209,8 +189,7 @@ KitReport CheckKit()
         checker.page(page);
     // What each game reads from the kit, as its model tells it.
     for (const CatalogueRow &game : Catalogue()) {
-        const KitNeeds needs = game.checkKit(
-            [&game](const QString &file) { return checkPicture(file, game.pictureSize); });
+        const KitNeeds needs = game.checkKit(gamePictureCheck(game));
         for (const DataProblem &problem : needs.problems)
             checker.problem(problem);
         checker.report.warnings += needs.warnings;
@@ -218,8 +197,35 @@ KitReport CheckKit()
             checker.picture(picture);
     }
     checker.differencePairs();
-    checker.textsShown();
+    for (const CatalogueRow &game : Catalogue())
+        checker.entryWarnings(game);
     return checker.report;
+}
+
+PictureCheck gamePictureCheck(const CatalogueRow &game)
+{
+    return [size = game.pictureSize](const QString &file) { return checkPicture(file, size); };
+}
+
+QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields)
+{
+    QStringList warnings;
+    if (game.file == HangmanGame::FileName() && fields.size() == 2) {
+        if (!fitText(HangmanHintDesign, fields[1]).whole)
+            warnings.append(QStringLiteral("η βοήθεια %1 δεν χωράει ολόκληρη στη γραμμή της, "
+                                           "ούτε με μικρότερα γράμματα.")
+                                .arg(quoted(fields[1])));
+    } else if (game.file == QuizGame::FileName() && fields.size() > QuizGame::AnswerRows) {
+        if (!fitText(QuizDesign::Question, fields[0]).whole)
+            warnings.append(QStringLiteral("η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της."));
+        const char *letters[QuizGame::AnswerRows] = {"A", "B", "Γ"};
+        for (int k = 0; k < QuizGame::AnswerRows; ++k)
+            if (!fitText(QuizDesign::Answer(k), fields[k + 1]).whole)
+                warnings.append(
+                    QStringLiteral("η απάντηση %1 %2 δεν χωράει ολόκληρη στο πλαίσιό της.")
+                        .arg(QString::fromUtf8(letters[k]), quoted(fields[k + 1])));
+    }
+    return warnings;
 }
 
 QString ReportLine(const DataProblem &problem)

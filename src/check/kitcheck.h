@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/dataproblem.h"
+#include "core/kitpictures.h"
 
 #include <QList>
+#include <QStringList>
+
+struct CatalogueRow;
 
 // Everything wrong with the kit that AppFolder names, read with the very code the program
 // uses: the pages the shell names and every link, stylesheet and picture in them; each game's
@@ -17,6 +21,14 @@ struct KitReport
 };
 
 KitReport CheckKit();
+
+// Whether a picture of the game's file can be shown, read at the size the game reads it: what
+// the checker asks, and the workshop with it.
+PictureCheck gamePictureCheck(const CatalogueRow &game);
+// The warnings of an entry of the game (its fields as the catalogue gives them) that only
+// drawing can tell: a hint, a question or an answer too long for its label. Measured here only,
+// for the checker and the workshop alike.
+QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields);
 
 // "file:line: what", or "file: what" for the file as a whole.
 QString ReportLine(const DataProblem &problem);

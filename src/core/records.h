@@ -37,8 +37,28 @@ struct RecordRules
     QString beyondLimit;
 };
 
+// What the reading made of one line of the file: the one place the games, the kit checker and
+// the workshop take it from.
+struct LineOutcome
+{
+    enum class Kind {
+        Entry,       // played
+        LeftOut,     // why: the reason, in the checker's words
+        Comment,     // no record, nothing to report
+        BeyondLimit, // after the most entries the game takes: why (reading stopped)
+        NotRead,     // after the lines the game reads: why
+    };
+    Kind kind = Kind::Comment;
+    QString why;
+    // What plays but perhaps not as meant (an entry's duplicate, a text too long for its label):
+    // added by whoever measures it, for the entries only.
+    QStringList warnings;
+};
+
 template <class Entry> struct Records
 {
+    // One per line of the file, line 1 first.
+    QList<LineOutcome> lines;
     QList<Entry> entries;
     QList<int> lineNumbers; // of each entry, counting from 1
     QList<DataProblem> leftOut;
@@ -62,30 +82,47 @@ DataProblem linesNotRead(const RecordRules &rules, qsizetype lineCount);
 template <class Entry, class Parse>
 Records<Entry> parseRecords(const QStringList &lines, const RecordRules &rules, Parse parse)
 {
+    using Kind = LineOutcome::Kind;
     Records<Entry> records;
     const qsizetype count =
         rules.maxLines < 0 ? lines.size() : qMin(lines.size(), qsizetype(rules.maxLines));
-    for (qsizetype i = 0; i < count; ++i) {
+    records.lines.reserve(lines.size());
+    qsizetype i = 0;
+    for (; i < count; ++i) {
         const int number = int(i + 1);
         ParsedLine<Entry> parsed = parse(lines.at(i));
         if (auto *leaveOut = std::get_if<LeaveOut>(&parsed)) {
             records.leftOut.append(DataProblem{rules.file, number, leaveOut->why});
+            records.lines.append({Kind::LeftOut, leaveOut->why, {}});
             continue;
         }
         auto *entry = std::get_if<Entry>(&parsed);
-        if (!entry)
+        if (!entry) {
+            records.lines.append({Kind::Comment, {}, {}});
             continue;
+        }
         if (rules.maxEntries >= 0 && records.entries.size() == rules.maxEntries) {
             records.leftOut.append(DataProblem{rules.file, number, rules.beyondLimit});
             break;
         }
         records.entries.append(std::move(*entry));
         records.lineNumbers.append(number);
+        records.lines.append({Kind::Entry, {}, {}});
+    }
+    // Reading stopped at the limit: that line and the rest up to count are never played (a
+    // comment among them stays one).
+    for (; i < count; ++i) {
+        const bool comment = std::holds_alternative<SkipLine>(parse(lines.at(i)));
+        records.lines.append(comment ? LineOutcome{Kind::Comment, {}, {}}
+                                     : LineOutcome{Kind::BeyondLimit, rules.beyondLimit, {}});
     }
     if (records.entries.isEmpty())
         records.problem = nothingToPlay(rules, count, records.leftOut);
-    if (rules.maxLines >= 0 && lines.size() > rules.maxLines)
+    if (rules.maxLines >= 0 && lines.size() > rules.maxLines) {
         records.notRead = linesNotRead(rules, lines.size());
+        for (; i < lines.size(); ++i)
+            records.lines.append({Kind::NotRead, records.notRead->what, {}});
+    }
     return records;
 }
 

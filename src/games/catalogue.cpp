@@ -6,6 +6,8 @@
 #include "games/quiz/quizgame.h"
 #include "games/words/wordgame.h"
 
+#include <QHash>
+
 #include <type_traits>
 
 namespace {
@@ -33,6 +35,63 @@ template <class Game> KitNeeds checkKit(const PictureCheck &readable)
         return Game::CheckKit();
 }
 
+// The entry's first field as its duplicates show it: a word or a question (not a picture, which
+// two lines may share on purpose).
+QString duplicateKey(const LineShape &shape, const QStringList &fields)
+{
+    if (shape.fields.isEmpty() || fields.isEmpty() || shape.fields[0].kind == FieldKind::Picture)
+        return QString();
+    return fields[0].simplified().toCaseFolded();
+}
+
+QString duplicateWarning(const LineShape &shape, const QString &field, int firstLine)
+{
+    if (shape.fields[0].kind == FieldKind::GameWord)
+        return QStringLiteral("η λέξη %1 υπάρχει ήδη στη γραμμή %2.")
+            .arg(quoted(field))
+            .arg(firstLine);
+    return QStringLiteral("η ίδια %1 υπάρχει ήδη στη γραμμή %2.")
+        .arg(shape.fields[0].title.toLower())
+        .arg(firstLine);
+}
+
+template <class Game>
+Records<QStringList> readFile(const QStringList &lines, const PictureCheck &readable)
+{
+    const auto read = [&] {
+        if constexpr (requires { Game::ReadLines(lines, readable); })
+            return Game::ReadLines(lines, readable);
+        else
+            return parseRecords<
+                std::variant_alternative_t<0, decltype(Game::ParseLine(QString()))>>(
+                lines, Game::Rules(), Game::ParseLine);
+    }();
+    Records<QStringList> records;
+    records.lines = read.lines;
+    records.lineNumbers = read.lineNumbers;
+    records.leftOut = read.leftOut;
+    records.problem = read.problem;
+    records.notRead = read.notRead;
+    records.entries.reserve(read.entries.size());
+    QHash<QString, int> firstLine;
+    for (qsizetype k = 0; k < read.entries.size(); ++k) {
+        const int number = read.lineNumbers[k];
+        QStringList &warnings = records.lines[number - 1].warnings;
+        if constexpr (requires { Game::Warnings(read.entries[k]); })
+            warnings += Game::Warnings(read.entries[k]);
+        QStringList fields = Game::Fields(read.entries[k]);
+        const QString key = duplicateKey(Game::Shape(), fields);
+        if (!key.isEmpty()) {
+            if (const auto seen = firstLine.constFind(key); seen != firstLine.cend())
+                warnings.append(duplicateWarning(Game::Shape(), fields[0], *seen));
+            else
+                firstLine.insert(key, number);
+        }
+        records.entries.append(std::move(fields));
+    }
+    return records;
+}
+
 template <class Game>
 CatalogueRow row(const char *window, const char *title, QSize pictureSize = QSize())
 {
@@ -43,27 +102,11 @@ CatalogueRow row(const char *window, const char *title, QSize pictureSize = QSiz
             Game::Shape(),
             readLine<Game>,
             checkKit<Game>,
-            pictureSize};
+            pictureSize,
+            readFile<Game>};
 }
 
 } // namespace
-
-Records<QStringList> CatalogueRow::readLines(const QStringList &lines) const
-{
-    return parseRecords<QStringList>(lines, rules,
-                                     [this](const QString &line) -> ParsedLine<QStringList> {
-                                         CatalogueLine read = readLine(line);
-                                         switch (read.kind) {
-                                         case CatalogueLine::Kind::Entry:
-                                             return std::move(read.fields);
-                                         case CatalogueLine::Kind::LeftOut:
-                                             return LeaveOut{read.why};
-                                         case CatalogueLine::Kind::Comment:
-                                             break;
-                                         }
-                                         return SkipLine{};
-                                     });
-}
 
 const QList<CatalogueRow> &Catalogue()
 {

@@ -38,13 +38,22 @@ struct CatalogueRow
     KitNeeds (*checkKit)(const PictureCheck &readable);
     // The size the game reads its pictures at (scaled); invalid: their own size.
     QSize pictureSize;
+    // The game's own reading of the lines (see readLines).
+    Records<QStringList> (*readFile)(const QStringList &lines, const PictureCheck &readable);
 
     // The line of an entry's fields, which readLine gives back as the same fields; or why
     // there can be no such line.
     FormattedLine writeLine(const QStringList &fields) const { return formatLine(shape, fields); }
-    // The lines as the game reads them: each entry's fields with its line number, the lines
-    // left out and why, the lines never read, and whether anything is left to play.
-    Records<QStringList> readLines(const QStringList &lines) const;
+    // The lines as the game reads them, through the game's own reader: each entry's fields with
+    // its line number, one outcome per line (a line whose picture readable refuses is left out,
+    // as the game leaves it out), the lines never read, and whether anything is left to play.
+    // The entries' warnings that need no drawing are in their outcomes: the same entry twice,
+    // and the game's own (a question with no answer).
+    Records<QStringList> readLines(const QStringList &lines,
+                                   const PictureCheck &readable = {}) const
+    {
+        return readFile(lines, readable);
+    }
 };
 
 // Hangman, quiz, word search, puzzle, spot the difference.

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 
 FieldDelegate::FieldDelegate(RowsTable *table, QObject *parent)
     : QStyledItemDelegate(parent), m_table(table)
@@ -47,12 +48,21 @@ void FieldDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
         return;
     }
     if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
-        if (edit->text() == stored)
+        // A word is stored without the blanks around it, which stay in the editor while the
+        // teacher types: a blank typed between two words is not lost.
+        QString shown = stored;
+        const QString typed = edit->text();
+        const QString inner = typed.trimmed();
+        if (inner != typed && inner.size() == stored.size()) {
+            const qsizetype lead = typed.indexOf(inner.isEmpty() ? typed : inner.left(1));
+            shown = typed.left(lead) + stored + typed.mid(lead + inner.size());
+        }
+        if (typed == shown)
             return;
         // The fold keeps a word's length, so the cursor stays where the teacher types.
         const int cursor = edit->cursorPosition();
-        edit->setText(stored);
-        edit->setCursorPosition(qMin(cursor, int(stored.size())));
+        edit->setText(shown);
+        edit->setCursorPosition(qMin(cursor, int(shown.size())));
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -73,4 +83,18 @@ void FieldDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) con
 {
     m_table->endTyping();
     QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void FieldDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const GameFile &file = m_table->file();
+    if (index.row() > 0 && file.verdict(index.row()).kind == RowVerdict::Kind::NotRead &&
+        file.verdict(index.row() - 1).kind != RowVerdict::Kind::NotRead) {
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::WindowText), 2));
+        painter->drawLine(option.rect.topLeft(), option.rect.topRight());
+        painter->restore();
+    }
 }

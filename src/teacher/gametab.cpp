@@ -1,15 +1,21 @@
 #include "teacher/gametab.h"
 
+#include "check/kitcheck.h"
+#include "core/modules.h"
 #include "teacher/editcommands.h"
 #include "teacher/fielddelegate.h"
 #include "teacher/rowstable.h"
 #include "ui/messageboxes.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolBar>
 #include <QUndoStack>
@@ -35,6 +41,31 @@ int columnWidth(FieldKind kind, qsizetype fields)
     return 150;
 }
 
+// The game's picture check, remembered for each picture while its file stays as it was: a
+// keystroke reads the file's lines again through the game's reader, not its pictures.
+PictureCheck rememberedPictureCheck(PictureCheck check)
+{
+    struct Seen
+    {
+        bool exists = false;
+        qint64 size = 0;
+        QDateTime modified;
+        std::optional<DataProblem> problem;
+    };
+    auto seen = std::make_shared<QHash<QString, Seen>>();
+    return [check = std::move(check), seen](const QString &file) {
+        const QFileInfo info(appPath(findKitFile(file)));
+        const Seen now{info.exists(), info.size(), info.lastModified(), {}};
+        auto known = seen->find(file);
+        if (known == seen->end() || known->exists != now.exists || known->size != now.size ||
+            known->modified != now.modified) {
+            known = seen->insert(file, now);
+            known->problem = check(file);
+        }
+        return known->problem;
+    };
+}
+
 QString fileName(const GameFile &file)
 {
     return file.game()->file;
@@ -47,6 +78,8 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
     : QWidget(parent), m_file(GameFile::open(kitDir, game)), m_undo(new QUndoStack(this))
 {
     setObjectName(game.window);
+    // The rows as the game reads them, its pictures too, with the checker's warnings.
+    m_file.setChecks(rememberedPictureCheck(gamePictureCheck(game)), textFitWarnings);
     m_readOnlyReason = m_file.isReadOnly() ? m_file.readOnlyReason() : readOnlyWhy;
     m_editable = m_readOnlyReason.isEmpty();
     m_table = new RowsTable(m_file, m_editable ? m_undo : nullptr, this);
@@ -59,6 +92,10 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
         "QLabel { background: #fbe8b0; color: black; padding: 6px; border: 1px solid #d9b44a; }"));
     m_banner->setText(
         QStringLiteral("Το αρχείο %1 δεν αλλάζει εδώ: %2").arg(fileName(m_file), m_readOnlyReason));
+    m_convert = new QPushButton(QStringLiteral("Μετατροπή σε UTF-8…"), this);
+    m_convert->setObjectName(QStringLiteral("convertToUtf8"));
+    m_convert->setVisible(m_file.isUtf16() && readOnlyWhy.isEmpty());
+    connect(m_convert, &QPushButton::clicked, this, &GameTab::convertToUtf8);
     m_banner->setVisible(!m_editable);
 
     m_toolBar = new QToolBar(game.title, this);
@@ -71,6 +108,7 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         action->setEnabled(m_editable);
+        m_rowActions.append(action);
         QWidget::addAction(action); // the shortcut works anywhere in the tab
     };
     addRowAction(QStringLiteral("addRow"), QStringLiteral("Νέα γραμμή"),
@@ -110,6 +148,7 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_banner);
+    layout->addWidget(m_convert, 0, Qt::AlignLeft);
     layout->addWidget(m_toolBar);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_rowVerdict);
@@ -244,10 +283,100 @@ void GameTab::addRow()
 {
     if (!m_editable)
         return;
-    const int row = currentRow() < 0 ? m_table->rowCount() : currentRow() + 1;
+    int row = currentRow() < 0 ? m_table->rowCount() : currentRow() + 1;
+    const bool pushing = pushesEntryOut(row);
     m_undo->push(new InsertRowCommand(m_table, row));
+    row = offerReadPlace(row, pushing);
     showRow(row);
     m_view->edit(m_table->index(row, 0));
+}
+
+bool GameTab::pushesEntryOut(int row) const
+{
+    const int read = game().rules.maxLines;
+    return read > 0 && row < read && m_table->rowCount() >= read &&
+           m_file.verdict(read - 1).kind == RowVerdict::Kind::Entry;
+}
+
+int GameTab::offerReadPlace(int row, bool pushedEntryOut)
+{
+    const int read = game().rules.maxLines;
+    if (read <= 0 || (row < read && !pushedEntryOut))
+        return row;
+    // The last line read that the game does not play, other than the new one.
+    int free = -1;
+    for (int r = read - 1; r >= 0 && free < 0; --r)
+        if (r != row && m_file.verdict(r).kind != RowVerdict::Kind::Entry)
+            free = r;
+    const QString limit =
+        QStringLiteral("Το παιχνίδι διαβάζει μόνο τις πρώτες %1 γραμμές του αρχείου").arg(read);
+    if (row < read) {
+        // The new row took a place among the lines read and pushed line read out of them.
+        const QString told = QStringLiteral("%1· με τη νέα γραμμή, η γραμμή %2 γίνεται %3 και "
+                                            "δεν θα μπει στο παιχνίδι.")
+                                 .arg(limit)
+                                 .arg(read)
+                                 .arg(read + 1);
+        if (free < 0) {
+            MessageBoxes::ok(this, told);
+            return row;
+        }
+        if (MessageBoxes::yesNo(this, told + QStringLiteral("\n\nΝα πάει στο τέλος του αρχείου "
+                                                            "η γραμμή %1, που δεν παίζεται, ώστε "
+                                                            "να μείνει στο παιχνίδι;")
+                                                 .arg(free + 1))) {
+            m_undo->push(new MoveRowCommand(m_table, free, m_table->rowCount() - 1));
+            return free < row ? row - 1 : row;
+        }
+        return row;
+    }
+    const QString question =
+        free >= 0 ? QStringLiteral("%1· η νέα γραμμή %2 δεν θα μπει στο παιχνίδι.\n\nΝα μπει στη "
+                                   "θέση της γραμμής %3, που δεν παίζεται (εκείνη πηγαίνει στο "
+                                   "τέλος του αρχείου);")
+                        .arg(limit)
+                        .arg(row + 1)
+                        .arg(free + 1)
+                  : QStringLiteral("%1 και παίζει ήδη όλες· η νέα γραμμή %2 δεν θα μπει στο "
+                                   "παιχνίδι.\n\nΝα μπει στη θέση της γραμμής %3; Η σημερινή "
+                                   "γραμμή %3 θα γίνει %4 και δεν θα μπαίνει πια στο παιχνίδι.")
+                        .arg(limit)
+                        .arg(row + 1)
+                        .arg(read)
+                        .arg(read + 1);
+    if (!MessageBoxes::yesNo(this, question))
+        return row;
+    const int place = free >= 0 ? free : read - 1;
+    m_undo->beginMacro(QStringLiteral("η νέα γραμμή στη θέση %1").arg(place + 1));
+    m_undo->push(new MoveRowCommand(m_table, row, place));
+    if (free >= 0)
+        m_undo->push(new MoveRowCommand(m_table, place + 1, m_table->rowCount() - 1));
+    m_undo->endMacro();
+    return place;
+}
+
+void GameTab::convertToUtf8()
+{
+    if (!m_file.isUtf16() ||
+        !MessageBoxes::yesNo(this,
+                             QStringLiteral("Το αρχείο %1 είναι γραμμένο σε UTF-16, που το "
+                                            "πρόγραμμα δεν διαβάζει. Να γίνει Unicode (UTF-8) με "
+                                            "τις ίδιες γραμμές; Γράφεται έτσι με την αποθήκευση· "
+                                            "το αρχείο όπως είναι τώρα μένει στο %1.bak.")
+                                 .arg(fileName(m_file))))
+        return;
+    m_file.convertToUtf8();
+    m_readOnlyReason.clear();
+    m_editable = true;
+    m_table->setUndoStack(m_undo);
+    for (QAction *action : m_rowActions)
+        action->setEnabled(true);
+    m_banner->hide();
+    m_convert->hide();
+    emit m_table->fileChanged();
+    if (m_table->rowCount() > 0)
+        emit m_table->dataChanged(m_table->index(0, 0), m_table->index(m_table->rowCount() - 1,
+                                                                       m_table->verdictColumn()));
 }
 
 void GameTab::addEntry(const QStringList &fields)
@@ -256,7 +385,7 @@ void GameTab::addEntry(const QStringList &fields)
         return;
     const int row = m_table->rowCount();
     m_undo->push(new InsertRowCommand(m_table, row, fields));
-    showRow(row);
+    showRow(offerReadPlace(row, false));
 }
 
 void GameTab::removeSelectedRows()

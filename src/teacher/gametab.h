@@ -6,6 +6,7 @@
 
 class QAction;
 class QLabel;
+class QPushButton;
 class QTableView;
 class QToolBar;
 class QUndoStack;
@@ -63,6 +64,13 @@ private:
     void updateRowVerdict();
     void updateSpans();
     int currentRow() const;
+    // After a row was added at row: where the game does not read it, or where it pushed an
+    // entry out of the lines read, says so and offers a place among them. The row's place now.
+    int offerReadPlace(int row, bool pushedEntryOut);
+    // Whether adding a row at row pushes an entry out of the lines the game reads.
+    bool pushesEntryOut(int row) const;
+    // Asks, then makes a UTF-16 file UTF-8 and editable.
+    void convertToUtf8();
 
     GameFile m_file;
     bool m_editable = false;
@@ -70,6 +78,8 @@ private:
     QUndoStack *m_undo;
     RowsTable *m_table;
     QLabel *m_banner;
+    QPushButton *m_convert; // a UTF-16 file's offer to become UTF-8
+    QList<QAction *> m_rowActions;
     QToolBar *m_toolBar;
     QTableView *m_view;
     QLabel *m_rowVerdict;

@@ -23,17 +23,19 @@ QString answerLetter(const QString &digit)
     return n >= 1 && n <= 3 ? letters[n - 1] : digit;
 }
 
-QColor verdictColour(RowVerdict::Kind kind)
+// Green for what plays, amber for what plays with a warning, red for what does not, grey for
+// what the game never reads or skips.
+QColor verdictColour(const RowVerdict &verdict)
 {
-    switch (kind) {
+    switch (verdict.kind) {
     case RowVerdict::Kind::Entry:
-        return QColor(0xd4, 0xef, 0xc8);
+        return verdict.warnings.isEmpty() ? QColor(0xd4, 0xef, 0xc8) : QColor(0xfb, 0xe0, 0x9c);
     case RowVerdict::Kind::LeftOut:
     case RowVerdict::Kind::Unwritten:
+    case RowVerdict::Kind::BeyondLimit:
         return QColor(0xf8, 0xcf, 0xc8);
     case RowVerdict::Kind::NotRead:
-    case RowVerdict::Kind::BeyondLimit:
-        return QColor(0xfb, 0xe8, 0xb0);
+        return QColor(0xd6, 0xd6, 0xd6);
     case RowVerdict::Kind::Comment:
         break;
     }
@@ -64,6 +66,8 @@ QString RowsTable::verdictText(int row) const
     const RowVerdict verdict = m_file.verdict(row);
     switch (verdict.kind) {
     case RowVerdict::Kind::Entry:
+        if (!verdict.warnings.isEmpty())
+            return QStringLiteral("⚠ Παίζεται, αλλά: ") + verdict.warnings.join(u' ');
         return QStringLiteral("✔ Παίζεται");
     case RowVerdict::Kind::LeftOut:
     case RowVerdict::Kind::BeyondLimit:
@@ -71,7 +75,7 @@ QString RowsTable::verdictText(int row) const
     case RowVerdict::Kind::Unwritten:
         return QStringLiteral("✘ Δεν γράφεται έτσι: ") + verdict.why;
     case RowVerdict::Kind::NotRead:
-        return QStringLiteral("– Το παιχνίδι δεν τη διαβάζει: ") + verdict.why;
+        return QStringLiteral("– Δεν διαβάζεται: ") + verdict.why;
     case RowVerdict::Kind::Comment:
         break;
     }
@@ -103,7 +107,7 @@ QVariant RowsTable::data(const QModelIndex &index, int role) const
         case Qt::ToolTipRole:
             return verdictText(row);
         case Qt::BackgroundRole:
-            return QBrush(verdictColour(m_file.verdict(row).kind));
+            return QBrush(verdictColour(m_file.verdict(row)));
         case Qt::ForegroundRole:
             return QBrush(Qt::black);
         default:

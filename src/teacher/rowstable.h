@@ -20,6 +20,8 @@ public:
     RowsTable(GameFile &file, QUndoStack *undo, QObject *parent = nullptr);
 
     GameFile &file() { return m_file; }
+    // The stack edits go onto; none: the table cannot be edited.
+    void setUndoStack(QUndoStack *undo) { m_undo = undo; }
     int verdictColumn() const;
     // Whether the row is shown as a whole line in its first column (a comment): its other
     // columns are empty and cannot be edited.

@@ -41,6 +41,11 @@ void checkRecords(const QStringList &lines, const Records<QString> &records)
         ++seen[p.line - 1];
     }
     FUZZ_REQUIRE(seen.count(1) == read);
+    // One outcome a line, the same as the entries and the lines left out.
+    FUZZ_REQUIRE(records.lines.size() == lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        FUZZ_REQUIRE((records.lines[i].kind == LineOutcome::Kind::Entry) ==
+                     records.lineNumbers.contains(int(i + 1)));
 }
 
 // Where word can be read along a row or down a column with none of its cells removed.

@@ -121,6 +121,8 @@ private slots:
                                  << "ΜΗΛo" << Kind::LeftOut;
         QTest::newRow("digit") << "μήλο2"
                                << "ΜΗΛΟ2" << Kind::LeftOut;
+        QTest::newRow("blanks typed around the word") << " Μήλο "
+                                                      << "ΜΗΛΟ" << Kind::Entry;
         QTest::newRow("separator") << "μή=λο"
                                    << "ΜΗ=ΛΟ" << Kind::Unwritten;
     }
@@ -358,10 +360,39 @@ private slots:
         QDir().rmdir(hangmanPath());
         QVERIFY(file.isReadOnly());
         QVERIFY(file.readOnlyReason().contains(QStringLiteral("files/limata.txt")));
-        QCOMPARE(file.rowCount(), 0);
+        const int rows = kind == "utf16" ? 1 : 0; // its lines are shown
+        QCOMPARE(file.rowCount(), rows);
         file.insertRow(0, {QStringLiteral("Α"), QStringLiteral("β")});
-        QCOMPARE(file.rowCount(), 0);
+        QCOMPARE(file.rowCount(), rows);
         QCOMPARE(file.save().status, GameFile::SaveStatus::Failed);
+    }
+
+    // A UTF-16 file becomes UTF-8 with the same lines when asked, and its .bak keeps it as it
+    // was; before, it shows its lines read-only.
+    void utf16BecomesUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("little-endian with its mark")
+            << QByteArray::fromHex("fffe9103 3d00b203 0d000a00 9303 3d00 b403 0d000a00");
+        QTest::newRow("big-endian without a mark")
+            << QByteArray::fromHex("0391 003d 03b2 000d 000a 0393 003d 03b4 000d 000a");
+    }
+    void utf16BecomesUtf8()
+    {
+        QFETCH(QByteArray, bytes);
+        write(hangmanPath(), bytes);
+        GameFile file = GameFile::open(m_kit.path(), game("kremala"));
+        QVERIFY(file.isReadOnly());
+        QVERIFY(file.isUtf16());
+        QVERIFY(!file.isModified());
+        QCOMPARE(file.fields(1), (QStringList{QStringLiteral("Γ"), QStringLiteral("δ")}));
+        file.convertToUtf8();
+        QVERIFY(!file.isReadOnly());
+        QVERIFY(file.isModified());
+        QCOMPARE(file.playableCount(), 2);
+        QCOMPARE(file.save().status, GameFile::SaveStatus::Saved);
+        QCOMPARE(readAll(hangmanPath()), QStringLiteral("Α=β\r\nΓ=δ\r\n").toUtf8());
+        QCOMPARE(readAll(hangmanPath() + ".bak"), bytes);
     }
 
     // The copy of a kit is whole, writable and appears only when complete.

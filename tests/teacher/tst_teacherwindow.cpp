@@ -73,6 +73,8 @@ private slots:
     void checkedProblemOpensItsTabAndRow_data();
     void checkedProblemOpensItsTabAndRow();
     void unwritableKitOffersACopyAndOpensIt();
+    void rowAddedWhereTheGameDoesNotReadIt_data();
+    void rowAddedWhereTheGameDoesNotReadIt();
     void saveAsksBeforeTheFileChanges_data();
     void saveAsksBeforeTheFileChanges();
 };
@@ -82,16 +84,19 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("plays");
+    QTest::addColumn<QString>("mark"); // ✔ plays, ⚠ plays with a warning, ✘ does not
     QTest::newRow("hangman word with accent and final sigma")
-        << "files/limata.txt" << QStringLiteral("φακές") << QStringLiteral("ΦΑΚΕΣ") << true;
+        << "files/limata.txt" << QStringLiteral("φακές") << QStringLiteral("ΦΑΚΕΣ") << "✔";
     QTest::newRow("hangman word with a Latin o is refused")
-        << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛo") << false;
+        << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛo") << "✘";
+    QTest::newRow("hangman word with a blank before a second word keeps it")
+        << "files/limata.txt" << QStringLiteral("μήλο κ") << QStringLiteral("ΜΗΛΟ Κ") << "✘";
+    QTest::newRow("hangman word the file has already warns")
+        << "files/limata.txt" << QStringLiteral("πορτοκάλι") << QStringLiteral("ΠΟΡΤΟΚΑΛΙ") << "⚠";
     QTest::newRow("word search word typed with a capital")
-        << "files/lexis.txt" << QStringLiteral("Καφές") << QStringLiteral("ΚΑΦΕΣ") << true;
+        << "files/lexis.txt" << QStringLiteral("Καφές") << QStringLiteral("ΚΑΦΕΣ") << "✔";
     QTest::newRow("quiz question kept exactly as typed")
-        << "files/gnosis.txt" << QStringLiteral("Τι τρώμε;") << QStringLiteral("Τι τρώμε;")
-        << false;
+        << "files/gnosis.txt" << QStringLiteral("Τι τρώμε;") << QStringLiteral("Τι τρώμε;") << "✘";
 }
 
 // Every keystroke reaches the table: the open editor shows the word as the game stores it and
@@ -101,7 +106,7 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict()
     QFETCH(QString, file);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QFETCH(bool, plays);
+    QFETCH(QString, mark);
     TestKit kit;
     QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
     TeacherWindow window(kit.path());
@@ -118,9 +123,8 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict()
     type(editor, typed);
     QCOMPARE(editor->text(), shown);
     QCOMPARE(cell(tab, rows, 0), shown);
-    QVERIFY2(verdict(tab, rows).startsWith(QStringLiteral("✔")) == plays,
-             qPrintable(verdict(tab, rows)));
-    if (!plays)
+    QVERIFY2(verdict(tab, rows).startsWith(mark), qPrintable(verdict(tab, rows)));
+    if (mark != QStringLiteral("✔"))
         QVERIFY2(verdict(tab, rows).size() > 25, qPrintable(verdict(tab, rows))); // says why
 }
 
@@ -331,6 +335,54 @@ void TestTeacherWindow::saveAsksBeforeTheFileChanges()
     QVERIFY2(boxes.texts.first().contains(said), qPrintable(boxes.texts.first()));
     QCOMPARE(tab->isModified(), !yes);
     QCOMPARE(onDiskNow(), onDisk.isEmpty() ? before : onDisk);
+}
+
+void TestTeacherWindow::rowAddedWhereTheGameDoesNotReadIt_data()
+{
+    QTest::addColumn<QString>("lines"); // of the word search's file, joined by "/"
+    QTest::addColumn<int>("current");   // the row the new one follows; -1: none (at the end)
+    QTest::addColumn<QString>("asked"); // part of what the teacher is told
+    QTest::addColumn<QString>("words"); // the file's words after the yes, "-" the new row
+    QTest::newRow("line 11 goes to the place of a blank line among the ten read")
+        << "Α/Β//Γ/Δ/Ε/Ζ/Η/Θ/Ι" << -1 << "στη θέση της γραμμής 3"
+        << "Α/Β/-/Γ/Δ/Ε/Ζ/Η/Θ/Ι/-";
+    QTest::newRow("all ten read play: line 11 takes line 10, which leaves them")
+        << "Α/Β/Γ/Δ/Ε/Ζ/Η/Θ/Ι/Κ" << -1 << "Η σημερινή γραμμή 10 θα γίνει 11"
+        << "Α/Β/Γ/Δ/Ε/Ζ/Η/Θ/Ι/-/Κ";
+    QTest::newRow("a row added near the top pushes line 10 out: the blank goes instead")
+        << "Α/Β/Γ/Δ/Ε//Ζ/Η/Θ/Ι" << 0 << "η γραμμή 10 γίνεται 11"
+        << "Α/-/Β/Γ/Δ/Ε/Ζ/Η/Θ/Ι/-";
+}
+
+// A row the game would never read is told at once, and put among the lines it reads when the
+// teacher agrees; the table shows which lines are not read.
+void TestTeacherWindow::rowAddedWhereTheGameDoesNotReadIt()
+{
+    QFETCH(QString, lines);
+    QFETCH(int, current);
+    QFETCH(QString, asked);
+    QFETCH(QString, words);
+    TestKit kit;
+    QVERIFY(kit.writeBytes(QStringLiteral("files/lexis.txt"),
+                           lines.split(u'/').join(QStringLiteral("\r\n")).toUtf8() + "\r\n"));
+    ScriptedMessageBoxes boxes({true});
+    TeacherWindow window(kit.path());
+    GameTab *tab = window.tabForFile(QStringLiteral("files/lexis.txt"));
+    QVERIFY(tab);
+    window.tabs()->setCurrentWidget(tab);
+    if (current >= 0)
+        tab->showRow(current);
+    else
+        tab->view()->setCurrentIndex({});
+    trigger(tab, QStringLiteral("addRow"));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains(asked), qPrintable(boxes.texts[0]));
+    QStringList now;
+    for (int row = 0; row < tab->table()->rowCount(); ++row)
+        now << (cell(tab, row, 0).isEmpty() ? QStringLiteral("-") : cell(tab, row, 0));
+    QCOMPARE(now.join(u'/'), words);
+    QVERIFY(verdict(tab, 10).startsWith(QStringLiteral("– Δεν διαβάζεται")));
+    QVERIFY(!verdict(tab, tab->view()->currentIndex().row()).startsWith(QStringLiteral("–")));
 }
 
 QTEST_MAIN(TestTeacherWindow)

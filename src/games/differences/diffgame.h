@@ -100,6 +100,11 @@ public:
     // One line of the pair file, as ParseDiffRecords reads it.
     static ParsedLine<DiffRecord> ParseLine(const QString &line);
     static QStringList Fields(const DiffRecord &pair);
+    // The lines as the game reads them (see ParseDiffRecords).
+    static Records<DiffRecord> ReadLines(const QStringList &lines, const PictureCheck &readable)
+    {
+        return ParseDiffRecords(lines, readable);
+    }
     // A picture named in the file, as the program names it: "files\\" + name.
     static QString PictureFile(const QString &name);
     static QString WonMessage() { return QStringLiteral("Κερδίσατε...."); }

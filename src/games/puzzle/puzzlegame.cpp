@@ -79,9 +79,14 @@ std::optional<DataProblem> PuzzleGame::LoadPictureNames(const PictureCheck &read
     return take(readPictureList(readable));
 }
 
+Records<QString> PuzzleGame::ReadLines(const QStringList &lines, const PictureCheck &readable)
+{
+    return parseRecords<QString>(lines, pictureListRules(), playableNameLine(readable));
+}
+
 std::optional<DataProblem> PuzzleGame::Load(const QStringList &lines, const PictureCheck &readable)
 {
-    return take(parseRecords<QString>(lines, pictureListRules(), playableNameLine(readable)));
+    return take(ReadLines(lines, readable));
 }
 
 std::optional<DataProblem> PuzzleGame::take(const Records<QString> &records)

@@ -40,6 +40,8 @@ public:
     // One line of the picture list, as Load reads it.
     static ParsedLine<QString> ParseLine(const QString &line);
     static QStringList Fields(const QString &name) { return {name}; }
+    // The lines as Load reads them (a name whose picture readable refuses is left out).
+    static Records<QString> ReadLines(const QStringList &lines, const PictureCheck &readable);
     // The picture called name: "files\\" + name, with the backslash as the program writes it.
     static QString PictureFile(const QString &name);
 

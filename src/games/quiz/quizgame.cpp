@@ -63,6 +63,15 @@ QStringList QuizGame::Fields(const QuizQuestion &question)
             QString::number(question.CorrectAnswer)};
 }
 
+QStringList QuizGame::Warnings(const QuizQuestion &question)
+{
+    if (question.Answer1.trimmed().isEmpty() && question.Answer2.trimmed().isEmpty() &&
+        question.Answer3.trimmed().isEmpty())
+        return {QStringLiteral("και οι τρεις απαντήσεις είναι κενές· το παιδί δεν έχει τι να "
+                               "διαλέξει.")};
+    return {};
+}
+
 std::optional<DataProblem> QuizGame::LoadQuestions()
 {
     return take(readRecords<QuizQuestion>(questionRules(), parseQuestionLine));

@@ -43,6 +43,8 @@ public:
     // One line of the question file, as Load reads it.
     static ParsedLine<QuizQuestion> ParseLine(const QString &line);
     static QStringList Fields(const QuizQuestion &question);
+    // What plays but not as meant: a question whose three answers are all empty.
+    static QStringList Warnings(const QuizQuestion &question);
 
     enum class Outcome {
         Wrong,         // the row is hidden, the question is worth 4 less, the player tries again

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 
@@ -30,10 +31,24 @@ QStringList fitFields(const LineShape &shape, const QString &line)
 
 QString fold(const LineShape &shape, int column, const QString &typed)
 {
+    // A word is stored without the blanks typed around it, which no word of a game has.
     if (column >= 0 && column < shape.fields.size() &&
         shape.fields.at(column).kind == FieldKind::GameWord)
-        return gameLetters(typed);
+        return gameLetters(typed.trimmed());
     return typed;
+}
+
+// Which way round UTF-16 bytes are: by the byte-order mark, or else by where the high bytes of
+// Greek and Latin letters (0x00, 0x03) stand.
+bool utf16BigEndian(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE"))
+        return bytes.startsWith("\xFE\xFF");
+    qsizetype high[2] = {0, 0};
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0' || bytes[i] == '\x03')
+            ++high[i % 2];
+    return high[0] > high[1];
 }
 
 } // namespace
@@ -55,16 +70,20 @@ GameFile GameFile::open(const QString &kitDir, const CatalogueRow &game)
         file.refreshVerdicts();
         return file;
     }
+    QByteArray bytes = read.bytes;
     if (looksLikeUtf16(read.bytes)) {
+        // Shown as its UTF-8 form would read, which convertToUtf8 makes the file.
+        file.m_utf16 = true;
         file.m_readOnlyReason =
             DataProblem{game.file, 0,
-                        QStringLiteral("το αρχείο είναι γραμμένο σε UTF-16· αποθηκεύστε το ως "
-                                       "UTF-8 ή Windows-1253.")}
+                        QStringLiteral("το αρχείο είναι γραμμένο σε UTF-16, που το πρόγραμμα δεν "
+                                       "διαβάζει· μετατρέψτε το σε UTF-8 για να παίξει.")}
                 .message();
-        file.refreshVerdicts();
-        return file;
+        QStringDecoder utf16(utf16BigEndian(read.bytes) ? QStringDecoder::Utf16BE
+                                                        : QStringDecoder::Utf16LE);
+        bytes = QString(utf16.decode(read.bytes)).toUtf8();
     }
-    SplitText split = SplitTextBytes(read.bytes);
+    SplitText split = SplitTextBytes(bytes);
     file.m_format = split.format;
     file.m_diskBytes = read.bytes;
     file.m_diskFileExisted = true;
@@ -91,43 +110,72 @@ GameFile::Row GameFile::makeRow(GameFileRow value) const
     return row;
 }
 
+void GameFile::setChecks(PictureCheck pictures, EntryWarnings warnings)
+{
+    m_pictures = std::move(pictures);
+    m_entryWarnings = std::move(warnings);
+    for (Row &row : m_rows)
+        row.measured.reset();
+    refreshVerdicts();
+}
+
+void GameFile::convertToUtf8()
+{
+    if (!m_utf16)
+        return;
+    m_utf16 = false;
+    m_readOnlyReason.clear();
+    m_format.encoding = TextEncoding::Utf8; // each line's bytes are its UTF-8 already
+    refreshVerdicts();
+}
+
 void GameFile::refreshVerdicts()
 {
     m_playable = 0;
     m_problem.reset();
     if (!m_game)
         return;
-    const RecordRules &rules = m_game->rules;
-    const qsizetype count =
-        rules.maxLines < 0 ? m_rows.size() : qMin(m_rows.size(), qsizetype(rules.maxLines));
-    const QString notRead =
-        count < m_rows.size() ? linesNotRead(rules, m_rows.size()).what : QString();
-    bool stopped = false;
-    QList<DataProblem> leftOut; // for the game's own message when nothing is left to play
+    // The game's own reading of the lines the file would have: a row that makes no line is
+    // none (read as an empty one).
+    QStringList lines;
+    lines.reserve(m_rows.size());
+    for (const Row &row : m_rows)
+        lines.append(row.value.unwritten.isEmpty() ? row.value.line : QString());
+    const Records<QStringList> records = m_game->readLines(lines, m_pictures);
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         Row &row = m_rows[i];
+        const LineOutcome &outcome = records.lines.at(i);
         using Kind = RowVerdict::Kind;
-        if (!row.value.unwritten.isEmpty())
-            row.verdict = {Kind::Unwritten, row.value.unwritten};
-        else if (i >= count)
-            row.verdict = {Kind::NotRead, notRead};
-        else if (row.read.kind == CatalogueLine::Kind::Comment)
-            row.verdict = {Kind::Comment, {}};
-        else if (stopped)
-            row.verdict = {Kind::BeyondLimit, rules.beyondLimit};
-        else if (row.read.kind == CatalogueLine::Kind::LeftOut) {
-            row.verdict = {Kind::LeftOut, row.read.why};
-            leftOut.append({rules.file, int(i + 1), row.read.why});
-        } else if (rules.maxEntries >= 0 && m_playable == rules.maxEntries) {
-            row.verdict = {Kind::BeyondLimit, rules.beyondLimit};
-            stopped = true;
-        } else {
-            row.verdict = {Kind::Entry, {}};
-            ++m_playable;
+        if (!row.value.unwritten.isEmpty()) {
+            row.verdict = {Kind::Unwritten, row.value.unwritten, {}};
+            continue;
+        }
+        switch (outcome.kind) {
+        case LineOutcome::Kind::Entry:
+            row.verdict = {Kind::Entry, {}, outcome.warnings};
+            if (m_entryWarnings && row.read.kind == CatalogueLine::Kind::Entry) {
+                if (!row.measured)
+                    row.measured = m_entryWarnings(*m_game, row.read.fields);
+                row.verdict.warnings += *row.measured;
+            }
+            break;
+        case LineOutcome::Kind::LeftOut:
+            row.verdict = {Kind::LeftOut, outcome.why, {}};
+            break;
+        case LineOutcome::Kind::Comment:
+            row.verdict = {Kind::Comment, {}, {}};
+            break;
+        case LineOutcome::Kind::BeyondLimit:
+            row.verdict = {Kind::BeyondLimit, outcome.why, {}};
+            break;
+        case LineOutcome::Kind::NotRead:
+            row.verdict = {Kind::NotRead, outcome.why, {}};
+            break;
         }
     }
+    m_playable = int(records.entries.size());
     if (m_playable == 0 && !isReadOnly())
-        m_problem = nothingToPlay(rules, count, leftOut);
+        m_problem = records.problem;
 }
 
 QString GameFile::line(int row) const
@@ -168,6 +216,8 @@ QString GameFile::summary() const
 
 bool GameFile::isModified() const
 {
+    if (m_utf16)
+        return false; // shown as read, until it is made UTF-8
     if (!m_diskFileExisted)
         return !m_rows.isEmpty();
     for (const Row &row : m_rows)

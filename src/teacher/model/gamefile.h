@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // One game's data file open for editing in the teacher's workshop, on Qt Core only: its lines
@@ -18,7 +19,12 @@
 //
 // Row numbers count from 0; row r is line r + 1 of the file.
 
-// What the game makes of a row.
+// The warnings of an entry (its fields as the catalogue gives them) that Qt Core cannot tell: a
+// text too long for its label. Given by whoever can measure them (the workshop's window).
+using EntryWarnings =
+    std::function<QStringList(const CatalogueRow &game, const QStringList &fields)>;
+
+// What the game makes of a row: the outcome of the game's own reading of the file's lines.
 struct RowVerdict
 {
     enum class Kind {
@@ -32,6 +38,8 @@ struct RowVerdict
     };
     Kind kind = Kind::Comment;
     QString why; // Greek, in the checker's words; empty for Entry and Comment
+    // An entry's warnings, in the checker's words: it plays, perhaps not as meant.
+    QStringList warnings;
 };
 
 // A row as a whole, for undo: what rowAt gives back, replaceRow and insertRowValue restore exactly
@@ -74,12 +82,24 @@ public:
 
     // The game's data file (game.file) in the kit kitDir. A file that is not there opens empty
     // and editable (a save creates it, Windows-1253 with CR LF). A file that cannot be edited
-    // safely — a folder, a pipe or device, UTF-16, larger than the program reads, unreadable —
-    // opens read-only with no rows and readOnlyReason() saying why; it never blocks or
-    // throws. game must outlive the GameFile (the catalogue's rows do).
+    // safely — a folder, a pipe or device, larger than the program reads, unreadable — opens
+    // read-only with no rows and readOnlyReason() saying why; it never blocks or throws. A
+    // UTF-16 file opens read-only with its lines as rows (see convertToUtf8). game must outlive
+    // the GameFile (the catalogue's rows do).
     static GameFile open(const QString &kitDir, const CatalogueRow &game);
 
     const CatalogueRow *game() const { return m_game; }
+
+    // Reads the rows as the game does with its pictures (a line whose picture pictures refuses
+    // is left out) and each entry's warnings from warnings too; recomputes every verdict. Until
+    // then the pictures are taken as named and only the warnings of Qt Core are given.
+    void setChecks(PictureCheck pictures, EntryWarnings warnings);
+
+    // A UTF-16 file, shown read-only: whether it can become UTF-8 (convertToUtf8).
+    bool isUtf16() const { return m_utf16; }
+    // Makes a UTF-16 file editable as UTF-8 with the same lines; the next save writes it so (its
+    // .bak keeps the UTF-16 file as it was).
+    void convertToUtf8();
     QString path() const { return m_path; }
     TextFormat format() const { return m_format; }
 
@@ -156,6 +176,8 @@ private:
         GameFileRow value;
         CatalogueLine read; // readLine of value.line, kept while the line does not change
         RowVerdict verdict;
+        // The EntryWarnings of an entry, measured once while the line does not change.
+        std::optional<QStringList> measured;
     };
 
     void refreshVerdicts();
@@ -164,6 +186,9 @@ private:
     Row makeRow(GameFileRow value) const;
 
     const CatalogueRow *m_game = nullptr;
+    PictureCheck m_pictures;
+    EntryWarnings m_entryWarnings;
+    bool m_utf16 = false;
     QString m_path;
     QString m_readOnlyReason;
     TextFormat m_format;
