@@ -148,6 +148,18 @@ public:
         }
     }
 
+    // A data file of lines in two encodings plays, each line read in its own, but shows broken
+    // in most editors. A file that cannot be read was reported with the game's problems.
+    void encodings(const QString &file)
+    {
+        const FileBytes read = readKitFile(file, MaxDataFileBytes, KitFileKind::DataFile);
+        if (!read.ok() || looksLikeUtf16(read.bytes))
+            return;
+        const QString mixed = mixedEncoding(read.bytes);
+        if (!mixed.isEmpty())
+            report.warnings.append({file, 0, mixed});
+    }
+
     void problem(const DataProblem &p) { report.problems.append(p); }
     // At line index i (from 0) of file.
     void warning(const QString &file, qsizetype i, const QString &what)
@@ -213,6 +225,7 @@ KitReport CheckKit()
             [&game](const QString &file) { return checkPicture(file, game.pictureSize); });
         for (const DataProblem &problem : needs.problems)
             checker.problem(problem);
+        checker.encodings(game.file);
         checker.report.warnings += needs.warnings;
         for (const KitPicture &picture : needs.pictures)
             checker.picture(picture);
