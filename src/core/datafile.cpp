@@ -34,11 +34,44 @@ QList<QByteArrayView> byteLines(QByteArrayView bytes, int maxLines)
     return lines;
 }
 
+// Whether bytes are well-formed UTF-8 as the decoder takes it: no overlong form, no surrogate,
+// nothing beyond U+10FFFF, no sequence cut short. Checked byte by byte, without decoding, since
+// every file and then each of its lines is asked.
 bool validUtf8(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(bytes); // decodes only when made a QString
-    return !utf8.hasError();
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    const auto continuation = [](uchar b) { return (b & 0xC0) == 0x80; };
+    while (p < end) {
+        const uchar b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        qsizetype length = 0;
+        uchar low = 0x80; // the range of the second byte
+        uchar high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            low = b == 0xE0 ? 0xA0 : 0x80;  // no overlong form
+            high = b == 0xED ? 0x9F : 0xBF; // no surrogate
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            low = b == 0xF0 ? 0x90 : 0x80;
+            high = b == 0xF4 ? 0x8F : 0xBF; // nothing beyond U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (qsizetype k = 2; k < length; ++k)
+            if (!continuation(p[k]))
+                return false;
+        p += length;
+    }
+    return true;
 }
 
 bool plainAscii(QByteArrayView bytes)

@@ -60,6 +60,9 @@ private slots:
         QTest::newRow("the UTF-8 mark before Windows-1253 lines is no text")
             << QByteArray("\xEF\xBB\xBF") + greek1253(QStringLiteral("ΜΗΛΟ=Φρούτο\r\nΨΩΜΙ=Αλεύρι"))
             << -1 << greek;
+        QTest::newRow("an overlong form or a surrogate is no UTF-8")
+            << QByteArray("\xE0\x80\xAF\xED\xA0\x80") << -1
+            << QStringList{QStringLiteral("ΰ€―ν\u00A0€")};
         QTest::newRow("final sigma and accented capitals in 1253")
             << greek1253(QStringLiteral("Άλας=ός")) << -1 << QStringList{QStringLiteral("Άλας=ός")};
     }
