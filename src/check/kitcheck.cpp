@@ -133,6 +133,18 @@ public:
         }
     }
 
+    // A data file of lines in two encodings plays, each line read in its own, but shows broken
+    // in most editors. A file that cannot be read was reported with the game's problems.
+    void encodings(const QString &file)
+    {
+        const FileBytes read = readKitFile(file, MaxDataFileBytes, KitFileKind::DataFile);
+        if (!read.ok() || looksLikeUtf16(read.bytes))
+            return;
+        const QString mixed = mixedEncoding(read.bytes);
+        if (!mixed.isEmpty())
+            report.warnings.append({file, 0, mixed});
+    }
+
     void problem(const DataProblem &p) { report.problems.append(p); }
 
 private:
@@ -192,6 +204,7 @@ KitReport CheckKit()
         const KitNeeds needs = game.checkKit(gamePictureCheck(game));
         for (const DataProblem &problem : needs.problems)
             checker.problem(problem);
+        checker.encodings(game.file);
         checker.report.warnings += needs.warnings;
         for (const KitPicture &picture : needs.pictures)
             checker.picture(picture);

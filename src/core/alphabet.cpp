@@ -1,5 +1,7 @@
 #include "core/alphabet.h"
 
+#include "core/dataproblem.h"
+
 #include <algorithm>
 
 namespace {
@@ -65,15 +67,18 @@ QString notGameLetters(const QString &word)
     else if (!c.isPrint())
         what = QStringLiteral("αόρατο χαρακτήρα (%1)").arg(code);
     else if (c.isLetter() && c.script() == QChar::Script_Latin)
-        what = QStringLiteral("το λατινικό γράμμα «%1»").arg(c);
-    else
-        what = QStringLiteral("το «%1»").arg(c);
+        what = QStringLiteral("το λατινικό γράμμα %1").arg(quoted(c));
+    else // a character beyond the first 65536 whole, both its halves
+        what = QStringLiteral("το %1").arg(
+            quoted(QStringView(letters)
+                       .mid(bad - letters.begin(), c.isHighSurrogate() ? 2 : 1)
+                       .toString()));
     // A word with an invisible character is not shown in quotes: the quote would hide it.
     const bool printable =
         std::all_of(word.begin(), word.end(), [](QChar w) { return w.isPrint(); });
     return QStringLiteral("η λέξη %1έχει %2 στη θέση %3· μόνο ελληνικά γράμματα μπαίνουν στο "
                           "παιχνίδι.")
-        .arg(printable ? QStringLiteral("«%1» ").arg(word) : QString(), what)
+        .arg(printable ? quoted(word) + QLatin1Char(' ') : QString(), what)
         .arg(bad - letters.begin() + 1);
 }
 

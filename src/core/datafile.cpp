@@ -7,48 +7,162 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
-QString decode(const QByteArray &bytes)
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+
+// The lines of bytes as they stand, cut at CR LF, LF or CR (both encodings write these bytes
+// alike), after the UTF-8 mark if the file starts with one.
+QList<QByteArrayView> byteLines(QByteArrayView bytes, int maxLines)
 {
-    if (readsAsUtf8(bytes)) {
-        QString text = QString::fromUtf8(bytes);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
+    if (bytes.startsWith(Utf8Mark))
+        bytes = bytes.sliced(Utf8Mark.size());
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    while (start < size && (maxLines < 0 || lines.size() < maxLines)) {
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        lines.append(bytes.sliced(start, end - start));
+        if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
     }
-    QStringDecoder greek("windows-1253");
-    if (greek.isValid())
-        return greek.decode(bytes);
-    return QString::fromLatin1(bytes);
+    return lines;
+}
+
+// Whether bytes are well-formed UTF-8 as the decoder takes it: no overlong form, no surrogate,
+// nothing beyond U+10FFFF, no sequence cut short. Checked byte by byte, without decoding, since
+// every file and then each of its lines is asked.
+bool validUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = p + bytes.size();
+    const auto continuation = [](uchar b) { return (b & 0xC0) == 0x80; };
+    while (p < end) {
+        const uchar b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        qsizetype length = 0;
+        uchar low = 0x80; // the range of the second byte
+        uchar high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            low = b == 0xE0 ? 0xA0 : 0x80;  // no overlong form
+            high = b == 0xED ? 0x9F : 0xBF; // no surrogate
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            low = b == 0xF0 ? 0x90 : 0x80;
+            high = b == 0xF4 ? 0x8F : 0xBF; // nothing beyond U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (qsizetype k = 2; k < length; ++k)
+            if (!continuation(p[k]))
+                return false;
+        p += length;
+    }
+    return true;
+}
+
+bool plainAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; });
+}
+
+// "1, 3–5, 9" for line numbers in order, the first few only.
+QString lineList(const QList<int> &numbers)
+{
+    constexpr int Shown = 8;
+    QStringList parts;
+    qsizetype i = 0;
+    while (i < numbers.size() && parts.size() < Shown) {
+        qsizetype j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        parts.append(j == i ? QString::number(numbers[i])
+                            : QStringLiteral("%1–%2").arg(numbers[i]).arg(numbers[j]));
+        i = j + 1;
+    }
+    if (i < numbers.size())
+        parts.append(QStringLiteral("…"));
+    return (numbers.size() == 1 ? QStringLiteral("η γραμμή ") : QStringLiteral("οι γραμμές ")) +
+           parts.join(QStringLiteral(", "));
 }
 
 } // namespace
 
 bool readsAsUtf8(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(bytes); // decodes only when made a QString
-    return !utf8.hasError();
+    return validUtf8(bytes);
+}
+
+QList<LineEncoding> lineEncodings(const QByteArray &bytes, int maxLines)
+{
+    QList<LineEncoding> kinds;
+    const bool whole = validUtf8(bytes);
+    for (const QByteArrayView line : byteLines(bytes, maxLines))
+        kinds.append(plainAscii(line)           ? LineEncoding::Ascii
+                     : whole || validUtf8(line) ? LineEncoding::Utf8
+                                                : LineEncoding::Windows1253);
+    return kinds;
+}
+
+QString mixedEncoding(const QByteArray &bytes)
+{
+    if (validUtf8(bytes))
+        return QString();
+    QList<int> utf8;
+    QList<int> greek;
+    const QList<LineEncoding> kinds = lineEncodings(bytes);
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == LineEncoding::Utf8)
+            utf8.append(int(i + 1));
+        else if (kinds[i] == LineEncoding::Windows1253)
+            greek.append(int(i + 1));
+    }
+    const QString reading = QStringLiteral(
+        "το πρόγραμμα διαβάζει κάθε γραμμή όπως είναι γραμμένη, άλλα προγράμματα όμως θα δείξουν "
+        "κάποιες ακαταλαβίστικες· αποθηκεύστε όλο το αρχείο σε μία κωδικοποίηση.");
+    if (!utf8.isEmpty())
+        return QStringLiteral("το αρχείο έχει γραμμές σε δύο κωδικοποιήσεις: σε UTF-8 %1 και σε "
+                              "Windows-1253 %2· %3")
+            .arg(lineList(utf8), lineList(greek), reading);
+    if (bytes.startsWith(Utf8Mark))
+        return QStringLiteral("το αρχείο αρχίζει με το σημάδι του UTF-8 (BOM), αλλά οι γραμμές "
+                              "του είναι σε Windows-1253· %1")
+            .arg(reading);
+    return QString();
 }
 
 QStringList decodeTextLines(const QByteArray &bytes, int maxLines)
 {
-    // Composed, as the Greek code page gives it: a word saved decomposed by an editor ("η" and
-    // a separate tonos) reads the same as one typed at a Greek keyboard.
-    const QString text = decode(bytes).normalized(QString::NormalizationForm_C);
+    // Each line is read as it was written: a file that is UTF-8 throughout as UTF-8, and in a
+    // file that is not, each line that is valid UTF-8 as UTF-8 and the others in the Greek code
+    // page, so that a line appended by another editor reads as meant. Composed, as the Greek
+    // code page gives it: a word saved decomposed by an editor ("η" and a separate tonos) reads
+    // the same as one typed at a Greek keyboard.
+    const bool whole = validUtf8(bytes);
+    QStringDecoder greek("windows-1253", QStringConverter::Flag::Stateless);
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    while (start < size && (maxLines < 0 || lines.size() < maxLines)) {
-        qsizetype end = start;
-        while (end < size && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
-            ++end;
-        lines.append(text.mid(start, end - start));
-        if (end < size && text.at(end) == QLatin1Char('\r') && end + 1 < size &&
-            text.at(end + 1) == QLatin1Char('\n'))
-            ++end;
-        start = end + 1;
+    for (const QByteArrayView line : byteLines(bytes, maxLines)) {
+        QString text;
+        if (whole || plainAscii(line) || validUtf8(line))
+            text = QString::fromUtf8(line);
+        else if (greek.isValid())
+            text = greek.decode(line);
+        else
+            text = QString::fromLatin1(line);
+        lines.append(text.normalized(QString::NormalizationForm_C));
     }
     return lines;
 }
@@ -81,9 +195,14 @@ FileBytes readFileAt(const QString &path, const QString &relativeName, qint64 ma
     if (!info.isFile())
         return refuse(QStringLiteral("δεν είναι κανονικό αρχείο αλλά ειδικό αρχείο του "
                                      "συστήματος (σωλήνωση ή συσκευή)."));
-    const QString tooBig = picture ? QStringLiteral("η εικόνα είναι πολύ μεγάλη.")
-                                   : QStringLiteral("το αρχείο είναι πολύ μεγάλο για αρχείο "
-                                                    "δεδομένων.");
+    const QString limit = maxBytes % (1024 * 1024) == 0
+                              ? QStringLiteral("%1 MiB").arg(maxBytes / (1024 * 1024))
+                              : QStringLiteral("%1 bytes").arg(maxBytes);
+    const QString tooBig =
+        picture ? QStringLiteral("η εικόνα είναι πολύ μεγάλη· μια εικόνα έχει ως %1.").arg(limit)
+                : QStringLiteral("το αρχείο είναι πολύ μεγάλο για αρχείο δεδομένων· ένα αρχείο "
+                                 "δεδομένων έχει ως %1.")
+                      .arg(limit);
     if (info.size() > maxBytes)
         return refuse(tooBig);
     QFile file(path);

@@ -3,6 +3,7 @@
 #include "core/dataproblem.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 #include <optional>
@@ -50,15 +51,26 @@ bool looksLikeUtf16(const QByteArray &bytes);
 // other bytes are read as Windows-1253, the Greek code page the files were first written in.
 bool readsAsUtf8(const QByteArray &bytes);
 
+// How one line of a data file is written: in plain ASCII (the same in either encoding), in UTF-8,
+// or in the Greek code page.
+enum class LineEncoding { Ascii, Utf8, Windows1253 };
+// The encoding of each line as decodeTextLines reads it.
+QList<LineEncoding> lineEncodings(const QByteArray &bytes, int maxLines = -1);
+// The warning, in Greek, for a file whose lines are not all of one encoding, naming the lines of
+// each kind: lines in UTF-8 and lines in Windows-1253, or the UTF-8 mark before lines in
+// Windows-1253. Empty for a file in one encoding.
+QString mixedEncoding(const QByteArray &bytes);
+
 // Reads the lines of AppFolder + relativeName ("files/limata.txt") through readKitFile; a file
 // in UTF-16 is a problem of its own. maxLines < 0 reads every line.
 TextLines readTextLines(const QString &relativeName, int maxLines = -1);
 
 // The decoding behind readTextLines. Bytes that are valid UTF-8 (with or without a byte-order
-// mark) are read as UTF-8, anything else as Windows-1253, the Greek code page the files were
-// first written in. The text is read in composed form (Unicode NFC). Lines end in CR LF, LF or CR;
-// the last line may lack an end; an end at the very end of the file does not start another line.
-// Nothing is trimmed.
+// mark) are read as UTF-8. In any other file each line is read as it can be: a line that is
+// valid UTF-8 as UTF-8, the others as Windows-1253, the Greek code page the files were first
+// written in; a byte-order mark at the start is never part of the first line. The text is read in
+// composed form (Unicode NFC). Lines end in CR LF, LF or CR; the last line may lack an end; an end
+// at the very end of the file does not start another line. Nothing is trimmed.
 QStringList decodeTextLines(const QByteArray &bytes, int maxLines = -1);
 
 // A record cut at every separator, empty pieces kept, nothing trimmed: "a=b=c" gives a, b, c.

@@ -97,6 +97,13 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
     m_convert->setVisible(m_file.isUtf16() && readOnlyWhy.isEmpty());
     connect(m_convert, &QPushButton::clicked, this, &GameTab::convertToUtf8);
     m_banner->setVisible(!m_editable);
+    if (m_editable && !m_file.mixedEncoding().isEmpty()) {
+        m_banner->setText(QStringLiteral("Προσοχή, %1: %2 Οι γραμμές που δεν αλλάζετε γράφονται "
+                                         "όπως ήταν· όσες αλλάζετε ή προσθέτετε, σε %3.")
+                              .arg(fileName(m_file), m_file.mixedEncoding(),
+                                   EncodingName(m_file.format().encoding)));
+        m_banner->setVisible(true);
+    }
 
     m_toolBar = new QToolBar(game.title, this);
     m_toolBar->setObjectName(QStringLiteral("tabToolBar"));

@@ -3,6 +3,8 @@
 
 #include <QFontMetrics>
 
+#include <cmath>
+
 QFont controlFont(const ControlDesign &design, double pointSize)
 {
     const double size = pointSize > 0 ? pointSize : design.pointSize;
@@ -39,8 +41,21 @@ bool fits(const ControlDesign &design, const QString &text, const QFont &font)
                         design.alignment & Qt::AlignBottom ? -indent : 0);
     }
     const int flags = int(design.alignment) | (design.wordWrap ? Qt::TextWordWrap : 0);
-    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
-    return needed.width() <= room.width() && needed.height() <= room.height();
+    const auto fitsWhole = [&](QStringView part) {
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, part.toString());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    // A text needs at least the room of its beginning: the beginning is measured first, twice as
+    // long each time, so that a text far too long is given up after a few short measures.
+    for (qsizetype part = 64; part < text.size(); part *= 2) {
+        qsizetype cut = part;
+        if (text.at(cut - 1).isHighSurrogate())
+            --cut; // never half a character
+        if (!fitsWhole(QStringView(text).left(cut)))
+            return false;
+    }
+    return fitsWhole(text);
 }
 
 } // namespace
@@ -48,10 +63,18 @@ bool fits(const ControlDesign &design, const QString &text, const QFont &font)
 TextFit fitText(const ControlDesign &design, const QString &text)
 {
     QFont font = controlFont(design);
-    while (!fits(design, text, font)) {
-        if (font.pointSizeF() - 0.5 < design.smallestPointSize || design.smallestPointSize <= 0)
-            return {font, false};
+    if (fits(design, text, font))
+        return {font, true};
+    if (design.smallestPointSize <= 0 || font.pointSizeF() - 0.5 < design.smallestPointSize)
+        return {font, false};
+    // The smallest size the steps of half a point reach: a text that does not fit in it fits
+    // in none, and is measured no more.
+    const double steps = std::floor((font.pointSizeF() - design.smallestPointSize) / 0.5);
+    QFont smallest = font;
+    smallest.setPointSizeF(font.pointSizeF() - 0.5 * steps);
+    if (!fits(design, text, smallest))
+        return {smallest, false};
+    while (!fits(design, text, font))
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
     return {font, true};
 }

@@ -85,6 +85,9 @@ private slots:
         QTest::newRow("a digit") << "ΜΗΛΟ1"
                                  << "ΜΗΛΟ1"
                                  << "το «1» στη θέση 5";
+        QTest::newRow("a 1 MB word is quoted by its first letters")
+            << QString(1 << 20, u'Α') + "!" << QString(1 << 20, u'Α') + "!"
+            << "η λέξη «" + QString(40, u'Α') + "…» έχει το «!» στη θέση 1048577";
         QTest::newRow("nothing") << ""
                                  << ""
                                  << "η λέξη είναι κενή.";

@@ -54,6 +54,15 @@ private slots:
         QTest::newRow("decomposed UTF-8 is read composed")
             << QStringLiteral("Μη\u0301λο=ϊ\u0301").toUtf8() << -1
             << QStringList{QStringLiteral("Μήλο=ΐ")};
+        QTest::newRow("UTF-8 with a Windows-1253 line appended: each line as written")
+            << QStringLiteral("ΜΗΛΟ=Φρούτο\n").toUtf8() + greek1253(QStringLiteral("ΨΩΜΙ=Αλεύρι"))
+            << -1 << greek;
+        QTest::newRow("the UTF-8 mark before Windows-1253 lines is no text")
+            << QByteArray("\xEF\xBB\xBF") + greek1253(QStringLiteral("ΜΗΛΟ=Φρούτο\r\nΨΩΜΙ=Αλεύρι"))
+            << -1 << greek;
+        QTest::newRow("an overlong form or a surrogate is no UTF-8")
+            << QByteArray("\xE0\x80\xAF\xED\xA0\x80") << -1
+            << QStringList{QStringLiteral("ΰ€―ν\u00A0€")};
         QTest::newRow("final sigma and accented capitals in 1253")
             << greek1253(QStringLiteral("Άλας=ός")) << -1 << QStringList{QStringLiteral("Άλας=ός")};
     }
@@ -136,6 +145,9 @@ private slots:
         QVERIFY(file.lines.isEmpty());
         QCOMPARE(file.problem->file, QStringLiteral("files/limata.txt"));
         QVERIFY(file.problem->message().contains(QStringLiteral("«files/limata.txt»")));
+        if (setup == QLatin1String("huge")) // and says how large a data file may be
+            QVERIFY2(file.problem->what.contains(QStringLiteral("4 MiB")),
+                     qPrintable(file.problem->what));
     }
 
     // An editor's "Unicode" is UTF-16: the file is named as such, not read as lines of nonsense.
@@ -198,6 +210,8 @@ private slots:
             << "«" + QString(QuotedLength, QLatin1Char('a')) + "…»";
         QTest::newRow("a NUL, a tab and line ends shown as symbols")
             << QStringLiteral("ΜΗ") + QChar(0) + QStringLiteral("Λ\tΟ\r\n") << "«ΜΗ␀Λ␉Ο␍␊»";
+        QTest::newRow("a direction override shown by its code, not obeyed")
+            << QStringLiteral("ορφ\u202Eκόκ") << "«ορφ[U+202E]κόκ»";
         QTest::newRow("never half a character at the cut")
             << QString(QuotedLength - 1, QLatin1Char('a')) + QStringLiteral("😀b")
             << "«" + QString(QuotedLength - 1, QLatin1Char('a')) + "…»";

@@ -1,8 +1,9 @@
 // The line reader every data file goes through (decodeTextLines) and the cutting of a line into
-// fields (cutAt), against a plain restatement of their contracts: the bytes are UTF-8 (a
-// byte-order mark dropped) when they are valid UTF-8 and Windows-1253 otherwise; CR LF, LF and
-// CR each end a line; an end at the very end starts no line; nothing is trimmed; a line limit
-// only cuts the list short; cutting keeps every piece, so the pieces joined again give the line.
+// fields (cutAt), against a plain restatement of their contracts: a byte-order mark at the start
+// is dropped; CR LF, LF and CR each end a line; an end at the very end starts no line; each line
+// is UTF-8 when it is valid UTF-8 and Windows-1253 otherwise, composed; nothing is trimmed; a
+// line limit only cuts the list short; cutting keeps every piece, so the pieces joined again give
+// the line.
 
 #include "core/datafile.h"
 #include "fuzzcheck.h"
@@ -11,27 +12,28 @@
 
 namespace {
 
-QString decodedText(const QByteArray &bytes)
+QString decodedLine(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        return QStringDecoder("windows-1253").decode(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+        text = QStringDecoder("windows-1253").decode(bytes);
+    return text.normalized(QString::NormalizationForm_C);
 }
 
 QStringList expectedLines(const QByteArray &bytes)
 {
-    QString text = decodedText(bytes);
+    QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     if (text.isEmpty())
         return {};
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    if (text.endsWith('\n'))
         text.chop(1);
-    return text.split(QLatin1Char('\n'));
+    QStringList lines;
+    for (const QByteArray &line : text.split('\n'))
+        lines.append(decodedLine(line));
+    return lines;
 }
 
 } // namespace

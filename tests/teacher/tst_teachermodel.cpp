@@ -77,6 +77,12 @@ private slots:
         QTest::newRow("CR only, mixed ends")
             << "kremala" << greek1253(QStringLiteral("Α=β\rΒ=γ\nΓ=δ\r\n\r\n"));
         QTest::newRow("undefined 1253 byte") << "kremala" << QByteArray("\xC1=\xFF\xAA\r\n");
+        QTest::newRow("UTF-8 with a Windows-1253 line appended")
+            << "gnosis"
+            << QStringLiteral("Τι τρώμε;|α|β|γ|1\r\n").toUtf8() +
+                   greek1253(QStringLiteral("Τι πίνουμε;|νερό|λάδι|ξύδι|1\r\n"));
+        QTest::newRow("the UTF-8 mark before Windows-1253 lines")
+            << "kremala" << QByteArray("\xEF\xBB\xBF") + greek1253(text);
     }
     void unchangedRoundTrip()
     {
@@ -92,6 +98,9 @@ private slots:
         for (int r = 0; r < file.rowCount(); ++r)
             lines.append(file.line(r));
         QCOMPARE(lines, decodeTextLines(bytes));
+        // A file of lines in two encodings is named so, with the lines of each.
+        QCOMPARE(file.mixedEncoding().contains(QStringLiteral("γραμμ")),
+                 QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("1253 line")));
         const Records<QStringList> read = CatalogueGame(window)->readLines(lines);
         QCOMPARE(file.playableCount(), read.entries.size());
         for (int number : read.lineNumbers)

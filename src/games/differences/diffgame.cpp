@@ -49,6 +49,8 @@ std::optional<qint16> wholeNumber(const QString &piece)
 
 ParsedLine<DiffRecord> parsePairLine(const QString &line)
 {
+    if (line.size() > DiffGame::MaxLineLength)
+        return LeaveOut{lineTooLong(line.size(), DiffGame::MaxLineLength)};
     const QStringList pieces = cutAt(line, QLatin1Char('|'));
     if (pieces.size() < Pieces)
         return LeaveOut{QStringLiteral("η γραμμή έχει %1 από τα δεκατέσσερα κομμάτια (%2) και "

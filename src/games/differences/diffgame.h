@@ -80,6 +80,9 @@ class DiffGame
 {
 public:
     static constexpr int MaxLines = 10;
+    // Two picture names of at most the longest path a file system takes, and twelve numbers
+    // with room for blanks: a longer line is left out before it is cut.
+    static constexpr int MaxLineLength = 2 * 4096 + 1024;
     static constexpr int PictureSize = 300; // pixels, both ways: the picture boxes' size
     // A click finds a difference when it is less than this far from it in x and in y: the hit
     // area is a square.

@@ -22,7 +22,9 @@ RecordRules wordListRules()
 ParsedLine<HangmanEntry> parseWordLine(const QString &line)
 {
     if (line.startsWith(QLatin1Char('#')))
-        return SkipLine{};
+        return SkipLine{}; // a comment, however long
+    if (line.size() > WordList::MaxLineLength)
+        return LeaveOut{lineTooLong(line.size(), WordList::MaxLineLength)};
     if (!line.contains(QLatin1Char('=')))
         return LeaveOut{line.isEmpty()
                             ? QStringLiteral("κενή γραμμή.")
@@ -37,6 +39,9 @@ ParsedLine<HangmanEntry> parseWordLine(const QString &line)
         return LeaveOut{QStringLiteral("η λέξη έχει %1 γράμματα· στο παράθυρο χωράνε ως %2.")
                             .arg(word.size())
                             .arg(WordList::MaxWordLength)};
+    const QString hidden = hiddenCharacterIn(pieces[1], QStringLiteral("η βοήθεια"));
+    if (!hidden.isEmpty())
+        return LeaveOut{hidden};
     return HangmanEntry{word, pieces[1]};
 }
 
@@ -144,6 +149,8 @@ KitNeeds HangmanGame::CheckKit()
     KitNeeds needs;
     needs.problems = problemsOf(readRecords<HangmanEntry>(wordListRules(), parseWordLine));
     for (int n = FirstPicture; n <= LastPicture; ++n)
-        needs.pictures.append({PictureFile(n), QSize(640, 480)});
+        // Drawn from the window's corner at its own size: another size plays, on the window's
+        // grey where the picture is smaller.
+        needs.pictures.append({PictureFile(n), QSize(640, 480), QSize(), true});
     return needs;
 }

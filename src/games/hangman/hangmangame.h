@@ -23,6 +23,9 @@ struct WordList
     static constexpr int MaxEntries = 1000;
     // One letter box per letter, 25 pixels wide from the window's left edge: 25 fit across.
     static constexpr int MaxWordLength = 25;
+    // The hint line shows at most about 250 characters, even in its smallest letters: a line
+    // four times as long is no entry, and is left out before anything else is looked at.
+    static constexpr int MaxLineLength = 1000;
 
     QStringList words; // words[k - 1] is entry k
     QStringList helps;
@@ -47,8 +50,10 @@ struct HangmanEntry
 // line is cut at every "=": the first piece is the word, the second the hint, later pieces are
 // ignored and nothing is trimmed. The word is played in the games' form (gameLetters: "Μήλο" is
 // ΜΗΛΟ). Left out: a line without "=", and an entry whose word is empty or still holds anything
-// but the 24 alphabet letters, since it could never be uncovered, and a word longer than the
-// letter boxes that fit across the window. Entries after the 1000th are ignored.
+// but the 24 alphabet letters, since it could never be uncovered, a word longer than the
+// letter boxes that fit across the window, a hint holding a hidden character (isHiddenCharacter:
+// a tab, a direction override), and, before any of these is looked at, a line longer than
+// WordList::MaxLineLength. Entries after the 1000th are ignored.
 WordList ParseWordList(const QStringList &lines);
 
 class HangmanGame

@@ -20,6 +20,8 @@ RecordRules pictureListRules()
 
 ParsedLine<QString> parseNameLine(const QString &line)
 {
+    if (line.size() > PuzzleGame::MaxLineLength)
+        return LeaveOut{lineTooLong(line.size(), PuzzleGame::MaxLineLength)};
     if (line.isEmpty())
         return LeaveOut{QStringLiteral("η γραμμή είναι κενή και δεν ονομάζει εικόνα· "
                                        "παραλείπεται.")};

@@ -26,6 +26,9 @@ class PuzzleGame
 {
 public:
     static constexpr int MaxNames = 10;
+    // The longest path a file system takes: a longer line names no file and is left out before
+    // it is looked at.
+    static constexpr int MaxLineLength = 4096;
     static constexpr int Rows = 4;
     static constexpr int Columns = 4;
     static constexpr int Pieces = Rows * Columns;

@@ -17,6 +17,8 @@ RecordRules questionRules()
 
 ParsedLine<QuizQuestion> parseQuestionLine(const QString &line)
 {
+    if (line.size() > QuizGame::MaxLineLength)
+        return LeaveOut{lineTooLong(line.size(), QuizGame::MaxLineLength)};
     if (line.isEmpty())
         return LeaveOut{QStringLiteral("η γραμμή είναι κενή και παραλείπεται.")};
     const QStringList fields = cutAt(line, QLatin1Char('|'));
@@ -30,6 +32,14 @@ ParsedLine<QuizQuestion> parseQuestionLine(const QString &line)
         return LeaveOut{QStringLiteral("η σωστή απάντηση %1 δεν είναι 1, 2 ή 3, οπότε η "
                                        "ερώτηση δεν θα απαντιόταν ποτέ σωστά και παραλείπεται.")
                             .arg(quoted(fields.at(4)))};
+    // Each text as the child reads it, the question first.
+    const QString subjects[4] = {QStringLiteral("η ερώτηση"), QStringLiteral("η απάντηση A"),
+                                 QStringLiteral("η απάντηση B"), QStringLiteral("η απάντηση Γ")};
+    for (int k = 0; k < 4; ++k) {
+        const QString hidden = hiddenCharacterIn(fields.at(k), subjects[k]);
+        if (!hidden.isEmpty())
+            return LeaveOut{hidden};
+    }
     return QuizQuestion{fields.at(0), fields.at(1), fields.at(2), fields.at(3), right.toInt()};
 }
 
@@ -96,8 +106,30 @@ std::optional<DataProblem> QuizGame::take(const Records<QuizQuestion> &records)
 KitNeeds QuizGame::CheckKit()
 {
     KitNeeds needs;
-    needs.problems = problemsOf(readRecords<QuizQuestion>(questionRules(), parseQuestionLine));
+    const Records<QuizQuestion> records =
+        readRecords<QuizQuestion>(questionRules(), parseQuestionLine);
+    needs.problems = problemsOf(records);
+    for (qsizetype k = 0; k < records.entries.size(); ++k)
+        for (const QString &what : questionWarnings(records.entries[k]))
+            needs.warnings.append({FileName(), records.lineNumbers[k], what});
     return needs;
+}
+
+QStringList QuizGame::questionWarnings(const QuizQuestion &question)
+{
+    QStringList warnings;
+    if (question.Question.trimmed().isEmpty())
+        warnings.append(QStringLiteral("η ερώτηση είναι κενή· το παιδί θα δει μόνο τις "
+                                       "απαντήσεις."));
+    const QString answers[AnswerRows] = {question.Answer1, question.Answer2, question.Answer3};
+    const int right = question.CorrectAnswer;
+    if (right >= 1 && right <= AnswerRows && answers[right - 1].trimmed().isEmpty())
+        warnings.append(QStringLiteral("η σωστή απάντηση (%1) είναι κενή· το παιδί θα έπρεπε να "
+                                       "διαλέξει ένα κενό κουτί.")
+                            .arg(QString::fromUtf8(right == 1   ? "A"
+                                                   : right == 2 ? "B"
+                                                                : "Γ")));
+    return warnings;
 }
 
 void QuizGame::clear()

@@ -34,6 +34,9 @@ public:
     static constexpr int FullPoints = 10;
     static constexpr int PointsPerWrongAnswer = 4;
     static constexpr int AnswerRows = 3;
+    // The question's box and the three answers' show at most about 1500 characters together:
+    // a longer line is left out before it is cut.
+    static constexpr int MaxLineLength = 4000;
 
     static QString FileName() { return QStringLiteral("files/gnosis.txt"); }
     // How the question file is read: its line format, and only its first ten lines.
@@ -63,11 +66,16 @@ public:
     // "A", "B", "Γ", and the number of the right answer; later fields are ignored and nothing is
     // trimmed from the texts. A line with fewer than five fields, or whose fifth field is not
     // 1, 2 or 3 (blanks around the digit allowed), could never be answered right: it is left
-    // out, recorded in LeftOutLines(), and the quiz goes on with the rest.
+    // out, recorded in LeftOutLines(), and the quiz goes on with the rest; so is a line whose
+    // question or answer holds a hidden character (isHiddenCharacter: a tab, a NUL, a direction
+    // override), and, before anything else is looked at, a line longer than MaxLineLength.
     std::optional<DataProblem> Load(const QStringList &lines);
 
-    // The question file's problems, for the kit checker.
+    // The question file's problems, and each playable question's warnings, for the kit checker.
     static KitNeeds CheckKit();
+    // What plays but not as meant: an empty question, an empty right answer (blanks count as
+    // empty). Empty when nothing is worth a warning.
+    static QStringList questionWarnings(const QuizQuestion &question);
 
     // Every line Load left out, with its line number, in file order.
     const QList<DataProblem> &LeftOutLines() const { return m_leftOut; }

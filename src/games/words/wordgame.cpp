@@ -19,6 +19,8 @@ RecordRules wordRules()
 ParsedLine<QString> parseWordLine(const QString &line)
 {
     // An empty word could never be marked: a marking holds at least one letter.
+    if (line.size() > WordGame::MaxLineLength)
+        return LeaveOut{lineTooLong(line.size(), WordGame::MaxLineLength)};
     if (line.isEmpty())
         return LeaveOut{QStringLiteral("κενή γραμμή: μια κενή λέξη δεν θα βρισκόταν ποτέ.")};
     // On a board of capitals a word is written in capitals, however it was typed; a blank or a

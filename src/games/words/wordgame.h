@@ -18,7 +18,8 @@ class RandomSource;
 // (WordGame::MaxWords); each is a word in the games' form (gameLetters: "μήλο" is ΜΗΛΟ), nothing
 // trimmed. An empty line, one holding anything but the 24 letters even so (a blank, a tab, a
 // control character), or one longer than WordGame::MaxLength letters, could never be found on
-// the board: it is left out with the reason.
+// the board: it is left out with the reason (a line longer than WordGame::MaxLineLength before
+// anything else).
 Records<QString> ParseWordFile(const QStringList &lines);
 
 // The word search without a window: a 10 x 10 board of single letters built from the word list
@@ -31,6 +32,9 @@ public:
     static constexpr int CellCount = Side * Side;
     static constexpr int MaxWords = 10; // only the first ten lines of the file are read
     static constexpr int MaxLength = 9; // a word runs from column (or row) 1 at the earliest
+    // Far more than any word of MaxLength letters, with all its accents, is written in: a longer
+    // line is left out before its letters are looked at.
+    static constexpr int MaxLineLength = 100;
     static constexpr int MaxMisses = 5; // the fifth failed marking loses
     static constexpr int TriesPerDirection = 1000;
 

@@ -87,10 +87,13 @@ GameFile GameFile::open(const QString &kitDir, const CatalogueRow &game)
     file.m_format = split.format;
     file.m_diskBytes = read.bytes;
     file.m_diskFileExisted = true;
+    file.m_mixedEncoding = split.mixed;
     file.m_rows.reserve(split.lines.size());
-    for (RawLine &raw : split.lines) {
+    for (qsizetype i = 0; i < split.lines.size(); ++i) {
+        RawLine &raw = split.lines[i];
         GameFileRow value;
-        value.line = DecodeLine(raw.bytes, split.format.encoding);
+        // Each line as the game reads it; written back as it stands while nobody edits it.
+        value.line = DecodeLine(raw.bytes, split.lineEncodings.value(i, split.format.encoding));
         value.raw = std::move(raw);
         file.m_rows.append(file.makeRow(std::move(value)));
     }

@@ -104,6 +104,10 @@ public:
     TextFormat format() const { return m_format; }
 
     bool isReadOnly() const { return !m_readOnlyReason.isEmpty(); }
+    // The warning for a file of lines in two encodings (mixedEncoding), empty for one. Each
+    // line is read in its own; a save writes the lines nobody edited as they were and the others
+    // in format().encoding.
+    QString mixedEncoding() const { return m_mixedEncoding; }
     QString readOnlyReason() const { return m_readOnlyReason; }
 
     int rowCount() const { return int(m_rows.size()); }
@@ -191,6 +195,7 @@ private:
     bool m_utf16 = false;
     QString m_path;
     QString m_readOnlyReason;
+    QString m_mixedEncoding;
     TextFormat m_format;
     QList<Row> m_rows;
     int m_playable = 0;

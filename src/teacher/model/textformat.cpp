@@ -3,8 +3,10 @@
 #include "core/datafile.h"
 
 #include <QHash>
+
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace {
 
@@ -35,15 +37,25 @@ bool fitsWindows1253(char32_t c)
 SplitText SplitTextBytes(const QByteArray &bytes)
 {
     SplitText split;
-    qsizetype start = 0;
     // The games' own rule (core/datafile.h).
+    const bool bom = bytes.startsWith(Bom);
+    const qsizetype bomSize = bom ? Bom.size() : 0;
+    qsizetype start = bomSize;
+    const TextEncoding utf8 = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+    const QList<LineEncoding> kinds = lineEncodings(bytes);
     if (readsAsUtf8(bytes)) {
-        const bool bom = bytes.startsWith(Bom);
-        split.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
-        start = bom ? Bom.size() : 0;
+        split.format.encoding = utf8;
     } else {
-        split.format.encoding = TextEncoding::Windows1253;
+        split.mixed = mixedEncoding(bytes);
+        const auto utf8Lines = std::count(kinds.begin(), kinds.end(), LineEncoding::Utf8);
+        const auto greekLines = std::count(kinds.begin(), kinds.end(), LineEncoding::Windows1253);
+        // The mark says UTF-8, and stays with the lines as they were.
+        split.format.encoding = bom || utf8Lines >= greekLines ? utf8 : TextEncoding::Windows1253;
     }
+    for (const LineEncoding kind : kinds)
+        split.lineEncodings.append(kind == LineEncoding::Windows1253 ? TextEncoding::Windows1253
+                                   : kind == LineEncoding::Utf8      ? utf8
+                                                                     : split.format.encoding);
     int counts[3] = {0, 0, 0}; // CR LF, LF, CR
     const qsizetype size = bytes.size();
     while (start < size) {

@@ -35,12 +35,19 @@ struct SplitText
 {
     TextFormat format;
     QList<RawLine> lines;
+    // The encoding each line is read in (a file of lines in two encodings has both).
+    QList<TextEncoding> lineEncodings;
+    // The warning for a file of lines in two encodings (mixedEncoding), empty for one encoding.
+    QString mixed;
 };
 
 // The encoding the program reads bytes in (the same rule as decodeTextLines) and the bytes cut
-// at CR LF, LF or CR. The format's lineEnd is the end most lines have (CR LF on a tie or a
-// file without ends); finalLineEnd says whether the last line has one. An end at the very
-// end of the file starts no other line, as for the game.
+// at CR LF, LF or CR. In a file of lines in UTF-8 and in Windows-1253 each line keeps its own
+// encoding, and the format's is the one most of its lines that are not plain ASCII have (UTF-8
+// on a tie; UTF-8 with a byte-order mark after one), for the lines written anew. The format's
+// lineEnd is the end most lines have (CR LF on a tie or a file without ends); finalLineEnd says
+// whether the last line has one. An end at the very end of the file starts no other line, as for
+// the game.
 SplitText SplitTextBytes(const QByteArray &bytes);
 
 // The bytes of one line's text in encoding (no line end, no byte-order mark). Characters that

@@ -80,6 +80,10 @@ private slots:
             << QStringList{"Μήλο=φρούτο", "μήλο=", "ΦΑΚΈΣ=όσπριο", "ΆΡΤΟΣ=τόνος", "ΜΗΛΟς=σίγμα"}
             << QStringList{"ΜΗΛΟ", "ΜΗΛΟ", "ΦΑΚΕΣ", "ΑΡΤΟΣ", "ΜΗΛΟΣ"}
             << QStringList{"φρούτο", "", "όσπριο", "τόνος", "σίγμα"} << QList<int>{};
+        QTest::newRow("hints that would show broken, or never show, are left out")
+            << QStringList{"ΑΒ=Νε\tρό", "ΓΔ=\u202Eφρούτο κόκκινο", "ΕΖ=" + QString(1000, u'α'),
+                           "ΗΘ=" + QString(997, u'α')}
+            << QStringList{"ΗΘ"} << QStringList{QString(997, u'α')} << QList<int>{1, 2, 3};
         QTest::newRow("25 letters fit across the window, 26 do not")
             << QStringList{QString(26, u'Α') + "=x", QString(25, u'Β') + "=y"}
             << QStringList{QString(25, u'Β')} << QStringList{"y"} << QList<int>{1};

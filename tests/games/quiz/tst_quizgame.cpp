@@ -100,6 +100,15 @@ private slots:
             << QStringList{line(1, ""), line(2, "2")} << 1 << QList<int>{1};
         QTest::newRow("right answer 12")
             << QStringList{line(1, "12"), line(2, "2")} << 1 << QList<int>{1};
+        QTest::newRow("a tab, a NUL or a direction override in a text the child reads is left out")
+            << QStringList{QStringLiteral("Νε\tρό;|α|β|γ|1"),
+                           QStringLiteral("Ερώτηση;|α|β") + QChar(0) + QStringLiteral("|γ|1"),
+                           QStringLiteral("Ερώτηση;|α|β|\u202Eγ|1"), line(4, "2")}
+            << 1 << QList<int>{1, 2, 3};
+        QTest::newRow("a line longer than the window ever shows is left out")
+            << QStringList{line(1, "1").leftJustified(QuizGame::MaxLineLength + 1),
+                           line(2, "2").leftJustified(QuizGame::MaxLineLength)}
+            << 1 << QList<int>{1};
         QTest::newRow("right answer with blanks around it is kept")
             << QStringList{line(1, " 2 "), line(2, "\t3")} << 2 << QList<int>{};
         QTest::newRow("a bad line among the first ten is not replaced by the eleventh") << [] {
