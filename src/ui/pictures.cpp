@@ -48,6 +48,19 @@ bool looksComplete(const QByteArray &bytes, const QByteArray &format)
     return true;
 }
 
+// Whether bytes are a BMP whose header alone tells that it decodes: rows of 24 or 32-bit
+// colours, uncompressed, without a palette, all in the file (looksComplete), where any bytes
+// are colours. Any other picture is decoded to be known.
+bool decodesByItsHeader(const QByteArray &bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    if (bytes.size() < 54 || !bytes.startsWith("BM") || qFromLittleEndian<quint32>(data + 14) < 40)
+        return false;
+    const quint16 bits = qFromLittleEndian<quint16>(data + 28);
+    return (bits == 24 || bits == 32) && qFromLittleEndian<quint32>(data + 30) == 0 &&
+           qFromLittleEndian<qint32>(data + 18) > 0 && qFromLittleEndian<qint32>(data + 22) != 0;
+}
+
 // The largest part of a picture of size, centred, with the proportions of shape.
 QRect centredPart(QSize size, QSize shape)
 {
@@ -210,6 +223,8 @@ std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scale
     if (auto problem = headerProblem(file.bytes, relativeName, scaledTo, size))
         return problem;
     // A header can be right and the data behind it broken: only decoding tells.
+    if (decodesByItsHeader(file.bytes))
+        return std::nullopt;
     return decodePicture(file.bytes, relativeName, scaledTo).problem;
 }
 

@@ -89,16 +89,13 @@ std::optional<DataProblem> HangmanWindow::load()
 {
     if (auto problem = m_game.LoadWordList())
         return problem;
-    // All seven pictures are decoded before the first game, so a game never goes on with a
-    // gallows that stops changing: a picture that cannot be shown refuses the game, by name.
-    for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n) {
-        const Picture picture = loadPicture(HangmanGame::PictureFile(n));
-        if (!picture.ok()) {
-            m_pictures = {};
-            return picture.problem;
-        }
-        m_pictures[n] = picture.pixmap;
-    }
+    // All seven pictures are checked before the first game (decoded where their headers cannot
+    // tell), so a game never goes on with a gallows that stops changing: a picture that cannot
+    // be shown refuses the game, by name. Each is kept when it is first shown, so the window
+    // opens at once.
+    for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n)
+        if (auto problem = checkPicture(HangmanGame::PictureFile(n)))
+            return problem;
     discardBoxes();
     prepareGame();
     return std::nullopt;
@@ -158,8 +155,13 @@ void HangmanWindow::fitHint()
 
 void HangmanWindow::showPicture(int number)
 {
-    if (m_pictures[number].isNull()) // all are loaded by load()
-        return;
+    if (m_pictures[number].isNull()) {
+        // Checked at load: should it fail all the same, the last picture stays on show.
+        const Picture picture = loadPicture(HangmanGame::PictureFile(number));
+        if (!picture.ok())
+            return;
+        m_pictures[number] = picture.pixmap;
+    }
     m_shownPicture = number;
     setBackground(m_pictures[number]);
 }
