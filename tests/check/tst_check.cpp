@@ -2,9 +2,12 @@
 #include "testkit.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 // diatrofi-check as whoever prepares content runs it: on the shipped kit, on a kit broken in
@@ -46,9 +49,22 @@ class TestCheck : public QObject
     }
 
 private slots:
+    void theShippedKitIsClean_data()
+    {
+        QTest::addColumn<bool>("filesLinked");
+        QTest::newRow("as built") << false;
+        // As a package may lay it out: /opt/diatrofi/files -> /var/lib/diatrofi/files.
+        QTest::newRow("its files folder a link to the folder elsewhere") << true;
+    }
     void theShippedKitIsClean()
     {
-        const Run run = check({QStringLiteral(DIATROFI_KIT_DIR)});
+        QFETCH(bool, filesLinked);
+        QTemporaryDir linked;
+        const QDir built(QStringLiteral(DIATROFI_KIT_DIR));
+        for (const QString &entry : built.entryList(QDir::Files))
+            QVERIFY(!filesLinked || QFile::copy(built.filePath(entry), linked.filePath(entry)));
+        QVERIFY(!filesLinked || QFile::link(built.filePath("files"), linked.filePath("files")));
+        const Run run = check({filesLinked ? linked.path() : built.path()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.size(), 1);
         QVERIFY2(run.out[0].startsWith(QStringLiteral("Κανένα πρόβλημα")), qPrintable(run.out[0]));
@@ -92,7 +108,11 @@ private slots:
                                   "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|x\r\n"
                                   "r.bmp|../style.css|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
                                   "r.bmp|l" +
-                                      QString(QChar(0)) + ".bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"));
+                                      QString(QChar(0)) +
+                                      ".bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
+                                      "r.bmp|out.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"));
+        QVERIFY(QFile::link(QStringLiteral(DIATROFI_KIT_DIR "/files/frouta.bmp"),
+                            kit.filePath(QStringLiteral("files/out.bmp"))));
         for (int n = 1; n <= 6; ++n)
             QVERIFY(picture(kit, QStringLiteral("kr%1.bmp").arg(n),
                             n == 2 ? QSize(100, 100) : QSize(640, 480)));
@@ -171,6 +191,9 @@ private slots:
                 "προγράμματος· μόνο εικόνες μέσα σε αυτόν μπαίνουν στο παιχνίδι, ώστε ο φάκελος να "
                 "δουλεύει και σε άλλον υπολογιστή.",
                 "files/diff.txt:6: η εικόνα «l␀.bmp» δεν βρέθηκε.",
+                "files/diff.txt:7: η εικόνα «out.bmp» είναι σύνδεσμος προς αρχείο έξω από τον "
+                "φάκελο files του προγράμματος· μόνο εικόνες μέσα σε αυτόν μπαίνουν στο παιχνίδι, "
+                "ώστε ο φάκελος να δουλεύει και σε άλλον υπολογιστή.",
                 "files/diff.txt:1: οι εικόνες δεν διαφέρουν κοντά στη διαφορά 1 (50, 50).",
                 "files/puzzle.txt:5: προειδοποίηση: το όνομα «A.BMP. » διαφέρει από το αρχείο "
                 "«files/a.bmp» σε κεφαλαία και πεζά ή σε κενά και τελείες στο τέλος· βρίσκεται, "
@@ -188,7 +211,7 @@ private slots:
                 "files/gnosis.txt:3: προειδοποίηση: η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της.",
                 "files/gnosis.txt:3: προειδοποίηση: η απάντηση B «" + answer.left(40) +
                     "…» δεν χωράει ολόκληρη στο πλαίσιό της.",
-                "23 προβλήματα και 7 προειδοποιήσεις στον φάκελο «" + kit.path() + "».",
+                "24 προβλήματα και 7 προειδοποιήσεις στον φάκελο «" + kit.path() + "».",
             }));
     }
 

@@ -2,9 +2,7 @@
 #include "ui/pictures.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 #include <QtEndian>
@@ -47,55 +45,6 @@ private slots:
         QCOMPARE(loaded.image.isNull(), refused);
         if (refused)
             QCOMPARE(loaded.problem->file, QStringLiteral("files\\p.pic"));
-    }
-
-    // A kit's pictures are those of its files folder, which goes with it to another computer;
-    // the folder itself may be a link (a package may put it elsewhere).
-    void onlyPicturesOfTheFilesFolderLoad_data()
-    {
-        QTest::addColumn<QString>("name"); // as a line names it, under files/
-        QTest::addColumn<QString>("refusal");
-        QTest::newRow("a name leading out of the program's folder")
-            << "../../outside/p.bmp"
-            << "βρίσκεται έξω από τον φάκελο files";
-        QTest::newRow("a link in files/ to a picture outside")
-            << "link.bmp"
-            << "σύνδεσμος προς αρχείο έξω από τον φάκελο files";
-        QTest::newRow("a name out of files/ and back in") << "../files/p.bmp" << QString();
-        QTest::newRow("files/ itself a link to a folder elsewhere") << "p.bmp" << QString();
-    }
-    void onlyPicturesOfTheFilesFolderLoad()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, refusal);
-        QTemporaryDir elsewhere;
-        QImage picture(8, 8, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("outside")));
-        QVERIFY(picture.save(elsewhere.filePath(QStringLiteral("outside/p.bmp")), "BMP"));
-        QVERIFY(picture.save(m_kit.filePath(QStringLiteral("files/p.bmp")), "BMP"));
-        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("outside/p.bmp")),
-                            m_kit.filePath(QStringLiteral("files/link.bmp"))));
-        const QString files = m_kit.filePath(QStringLiteral("files"));
-        const bool folderLinked =
-            QTest::currentDataTag() == QByteArrayLiteral("files/ itself a link to a folder "
-                                                         "elsewhere");
-        if (folderLinked) {
-            QVERIFY(QDir().rename(files, elsewhere.filePath(QStringLiteral("files"))));
-            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("files")), files));
-        }
-        // The outside picture is reached from the kit's files folder by the name given.
-        const QString outside = QDir(files).relativeFilePath(elsewhere.filePath("outside/p.bmp"));
-        const QString named = name.startsWith(QLatin1String("../../")) ? outside : name;
-        const PictureImage loaded = loadImage(QStringLiteral("files\\") + named);
-        if (folderLinked) {
-            QVERIFY(QFile::remove(files));
-            QVERIFY(QDir().rename(elsewhere.filePath(QStringLiteral("files")), files));
-        }
-        QVERIFY(m_kit.remove(QStringLiteral("files/link.bmp")));
-        QCOMPARE(loaded.ok(), refusal.isEmpty());
-        if (!refusal.isEmpty())
-            QVERIFY2(loaded.problem->what.contains(refusal), qPrintable(loaded.problem->what));
     }
 
     // A picture loaded at the puzzle's 280 x 280 comes out as it is meant to be seen: its
