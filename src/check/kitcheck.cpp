@@ -35,8 +35,8 @@ public:
         links(name);
     }
 
-    // Read exactly as the game reads it, at the size it loads it at; its own size comes from
-    // its header.
+    // Read exactly as the game reads it, decoded at the size it loads it at; its own size
+    // comes from its header.
     void picture(const KitPicture &picture)
     {
         const auto told = [&](const DataProblem &p) {
@@ -47,11 +47,6 @@ public:
         QSize size;
         if (auto unreadable = checkPicture(picture.file, picture.loadSize, &size)) {
             problem(told(*unreadable));
-            return;
-        }
-        const PictureImage loaded = loadImage(picture.file, picture.loadSize);
-        if (!loaded.ok()) {
-            problem(told(*loaded.problem));
             return;
         }
         if (!picture.designSize.isValid() || size == picture.designSize)

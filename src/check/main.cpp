@@ -33,18 +33,14 @@ void print(FILE *to, const QString &text)
     std::fputc('\n', to);
 }
 
-// Qt's picture readers speak up on their own ("libpng error: ...", "qt.gui.imageio: ..."); the
-// checker's own line about that picture says what matters, and its output holds only its lines.
+// Qt and the picture readers speak up on their own ("qt.gui.imageio: ...", "libpng warning:
+// ...", "Broken filename passed to function"); the checker's own line about that picture says
+// what matters, and its output holds only its lines. No line of the checker's own goes through
+// Qt's messages. Nor does Qt's notice, as root, that it makes a runtime folder of its own.
 QtMessageHandler g_qtMessages = nullptr;
-void quietPictureReaders(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void quietLibraries(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    // Nor does Qt's notice, as root, that it makes a runtime folder of its own.
-    const bool reader = qstrcmp(context.category, "qt.gui.imageio") == 0 ||
-                        text.startsWith(QLatin1String("libpng")) ||
-                        text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"));
-    if (reader && type != QtFatalMsg)
-        return;
-    if (g_qtMessages)
+    if (type == QtFatalMsg && g_qtMessages)
         g_qtMessages(type, context, text);
 }
 
@@ -57,7 +53,7 @@ QString count(qsizetype n, const char *one, const char *many)
 
 int main(int argc, char *argv[])
 {
-    g_qtMessages = qInstallMessageHandler(quietPictureReaders);
+    g_qtMessages = qInstallMessageHandler(quietLibraries);
     // Texts are measured in the windows' fonts, which needs the fonts but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -83,7 +79,17 @@ int main(int argc, char *argv[])
     }
     setKitFolder(folder);
 
+    // libpng writes its errors on a broken picture to the C library's stderr itself, past Qt's
+    // messages: while the kit is read, that stream leads nowhere. Sanitizers write to the
+    // descriptor, which stays.
+    FILE *const standardError = stderr;
+    FILE *const nowhere = std::fopen("/dev/null", "w");
+    if (nowhere)
+        stderr = nowhere;
     const KitReport report = CheckKit();
+    stderr = standardError;
+    if (nowhere)
+        std::fclose(nowhere);
     for (const DataProblem &problem : report.problems)
         print(stdout, ReportLine(problem));
     for (DataProblem warning : report.warnings) {

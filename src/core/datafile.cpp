@@ -169,10 +169,15 @@ QStringList decodeTextLines(const QByteArray &bytes, int maxLines)
 
 FileBytes readKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind)
 {
-    // A picture named as on Windows (other letter case, trailing blanks or dots) is found.
+    // A picture named as on Windows (other letter case, trailing blanks or dots) is found, and
+    // only inside the kit's files folder.
     const bool picture = kind == KitFileKind::Picture;
-    return readFileAt(appPath(picture ? findKitFile(relativeName) : relativeName), relativeName,
-                      maxBytes, kind);
+    if (!picture || relativeName.contains(QChar(0)))
+        return readFileAt(appPath(relativeName), relativeName, maxBytes, kind);
+    const QString found = findKitFile(relativeName);
+    if (auto outside = outsideFilesFolder(found))
+        return FileBytes{{}, DataProblem{relativeName, 0, *outside}};
+    return readFileAt(appPath(found), relativeName, maxBytes, kind);
 }
 
 FileBytes readFileAt(const QString &path, const QString &relativeName, qint64 maxBytes,
@@ -186,8 +191,10 @@ FileBytes readFileAt(const QString &path, const QString &relativeName, qint64 ma
     };
     // Everything is decided from the file's type and size before it is opened: opening a named
     // pipe or a device would wait for a writer for ever, and a huge file would be read whole.
-    const QFileInfo info(path); // follows links; a dangling link does not exist
-    if (!info.exists())
+    // No file has a NUL in its name, and the file system is never asked for one.
+    const bool possible = !path.contains(QChar(0));
+    const QFileInfo info(possible ? path : QString()); // follows links; a dangling one is none
+    if (!possible || !info.exists())
         return refuse(picture ? QStringLiteral("η εικόνα δεν βρέθηκε.")
                               : QStringLiteral("το αρχείο δεν βρέθηκε."));
     if (info.isDir())

@@ -28,6 +28,8 @@ QString PictureOnLine(const DataProblem &picture, const QString &name)
 
 QString findKitFile(const QString &relativeName)
 {
+    if (relativeName.contains(QChar(0))) // no file has such a name; never asked for one
+        return relativeName;
     const QStringList parts = shownPath(relativeName).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QDir folder(nativePath(AppFolder()));
     QStringList found;
@@ -42,11 +44,14 @@ QString findKitFile(const QString &relativeName)
             while (end > 0 &&
                    (part[end - 1] == QLatin1Char(' ') || part[end - 1] == QLatin1Char('.')))
                 --end;
-            const QString wanted = part.left(end);
+            // A Mac stores names decomposed (accents apart from their letters), which the data
+            // file's composed name finds there.
+            const QString wanted = part.left(end).normalized(QString::NormalizationForm_C);
             QStringList matches;
             for (const QString &entry : folder.entryList(QDir::AllEntries | QDir::Hidden |
                                                          QDir::System | QDir::NoDotAndDotDot))
-                if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+                if (entry.normalized(QString::NormalizationForm_C)
+                        .compare(wanted, Qt::CaseInsensitive) == 0)
                     matches << entry;
             if (wanted.isEmpty() || matches.size() != 1)
                 return relativeName;
@@ -63,8 +68,37 @@ std::optional<QString> nameDiffersFromFile(const QString &relativeName, const QS
     const QString found = findKitFile(relativeName);
     if (found == shownPath(relativeName) || found == relativeName)
         return std::nullopt;
+    if (found.normalized(QString::NormalizationForm_C) ==
+        shownPath(relativeName).normalized(QString::NormalizationForm_C))
+        return QStringLiteral("το αρχείο %1 έχει στο όνομά του τους τόνους χωριστά από τα "
+                              "γράμματα, όπως γράφει τα ονόματα ένας Mac· βρίσκεται, αλλά "
+                              "καλύτερα να μετονομαστεί, γράφοντας ξανά το όνομα.")
+            .arg(quoted(name));
     return QStringLiteral("το όνομα %1 διαφέρει από το αρχείο %2 σε κεφαλαία και πεζά ή σε κενά "
                           "και τελείες στο τέλος· βρίσκεται, όπως στα Windows, αλλά καλύτερα να "
                           "γραφτεί ακριβώς όπως το αρχείο.")
         .arg(quoted(name), quoted(found));
+}
+
+std::optional<QString> outsideFilesFolder(const QString &found)
+{
+    // The folder is resolved first, so a files folder that is itself a link (as a package may
+    // make it) holds its pictures wherever it leads.
+    const QFileInfo folder(appPath(QStringLiteral("files")));
+    const QString root = folder.canonicalFilePath();
+    const QFileInfo picture(appPath(found));
+    if (root.isEmpty() || !picture.exists()) // not found: said so by whoever reads it
+        return std::nullopt;
+    const QString within = root + QLatin1Char('/');
+    if (picture.canonicalFilePath().startsWith(within))
+        return std::nullopt;
+    const QString reason = QStringLiteral("· μόνο εικόνες μέσα σε αυτόν μπαίνουν στο "
+                                          "παιχνίδι, ώστε ο φάκελος να δουλεύει και σε άλλον "
+                                          "υπολογιστή.");
+    if (QDir::cleanPath(picture.absoluteFilePath())
+            .startsWith(QDir::cleanPath(folder.absoluteFilePath()) + QLatin1Char('/')))
+        return QStringLiteral("η εικόνα είναι σύνδεσμος προς αρχείο έξω από τον φάκελο files "
+                              "του προγράμματος") +
+               reason;
+    return QStringLiteral("η εικόνα βρίσκεται έξω από τον φάκελο files του προγράμματος") + reason;
 }

@@ -23,11 +23,17 @@ std::optional<QString> badPictureName(const QString &name);
 QString PictureOnLine(const DataProblem &picture, const QString &name);
 
 // The file of the kit that relativeName names, found as Windows finds it: where the name as
-// written does not exist, each part of it may differ from the file's in letter case and may end
-// in blanks and dots that the file's name lacks, provided exactly one entry of its folder
+// written does not exist, each part of it may differ from the file's in letter case, may end in
+// blanks and dots that the file's name lacks and may be composed where the file's is decomposed
+// (as a Mac stores names) or the other way round, provided exactly one entry of its folder
 // matches. Returns the name with "/" of the file found, or relativeName itself when none is.
 QString findKitFile(const QString &relativeName);
 
 // The warning for a picture that findKitFile finds under another name than name, the picture's
 // name as its line writes it (relativeName is the program's name for it).
 std::optional<QString> nameDiffersFromFile(const QString &relativeName, const QString &name);
+
+// Why the file found (findKitFile's name, under AppFolder) cannot be a picture of the kit: it
+// lies outside the kit's files folder, by its name ("../") or through a link. A kit's pictures
+// travel with it to another computer only from there. Nothing for a file that does not exist.
+std::optional<QString> outsideFilesFolder(const QString &found);

@@ -48,6 +48,19 @@ bool looksComplete(const QByteArray &bytes, const QByteArray &format)
     return true;
 }
 
+// Whether bytes are a BMP whose header alone tells that it decodes: rows of 24 or 32-bit
+// colours, uncompressed, without a palette, all in the file (looksComplete), where any bytes
+// are colours. Any other picture is decoded to be known.
+bool decodesByItsHeader(const QByteArray &bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    if (bytes.size() < 54 || !bytes.startsWith("BM") || qFromLittleEndian<quint32>(data + 14) < 40)
+        return false;
+    const quint16 bits = qFromLittleEndian<quint16>(data + 28);
+    return (bits == 24 || bits == 32) && qFromLittleEndian<quint32>(data + 30) == 0 &&
+           qFromLittleEndian<qint32>(data + 18) > 0 && qFromLittleEndian<qint32>(data + 22) != 0;
+}
+
 // The largest part of a picture of size, centred, with the proportions of shape.
 QRect centredPart(QSize size, QSize shape)
 {
@@ -120,15 +133,13 @@ QImage scaledFromBmpRows(const QByteArray &bytes, QSize scaledTo)
 
 } // namespace
 
-PictureImage loadImage(const QString &relativeName, QSize scaledTo)
+namespace {
+
+// The picture in bytes (read from the file relativeName), decoded as the games show it.
+PictureImage decodePicture(QByteArray bytes, const QString &relativeName, QSize scaledTo)
 {
     PictureImage result;
-    FileBytes file = readKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
-    if (!file.ok()) {
-        result.problem = file.problem;
-        return result;
-    }
-    QBuffer buffer(&file.bytes);
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
@@ -143,13 +154,13 @@ PictureImage loadImage(const QString &relativeName, QSize scaledTo)
         reader.setScaledSize(stored);
     }
     if (format == "bmp" && !scaledTo.isEmpty())
-        result.image = scaledFromBmpRows(file.bytes, scaledTo);
+        result.image = scaledFromBmpRows(bytes, scaledTo);
     if (result.image.isNull())
         result.image = reader.read();
     if (result.image.isNull())
         result.problem =
             DataProblem{relativeName, 0, QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
-    else if (!looksComplete(file.bytes, format))
+    else if (!looksComplete(bytes, format))
         result.problem = DataProblem{relativeName, 0,
                                      QStringLiteral("η εικόνα είναι κομμένη: το αρχείο τελειώνει "
                                                     "πριν από το τέλος της.")};
@@ -158,12 +169,11 @@ PictureImage loadImage(const QString &relativeName, QSize scaledTo)
     return result;
 }
 
-std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scaledTo, QSize *size)
+// What the header and the length of the picture in bytes say against it, without decoding it.
+std::optional<DataProblem> headerProblem(QByteArray bytes, const QString &name, QSize scaledTo,
+                                         QSize *size)
 {
-    FileBytes file = readKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
-    if (!file.ok())
-        return file.problem;
-    QBuffer buffer(&file.bytes);
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
@@ -171,7 +181,7 @@ std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scale
     const QByteArray format = reader.format();
     QSize stored = reader.size();
     if (format.isEmpty() || !stored.isValid())
-        return DataProblem{relativeName, 0, QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
+        return DataProblem{name, 0, QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
     if (size)
         *size = reader.transformation() & QImageIOHandler::TransformationRotate90
                     ? stored.transposed()
@@ -181,15 +191,49 @@ std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scale
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     const bool decodedSmall = !scaledTo.isEmpty() && (format == "jpeg" || format == "bmp");
     if (!decodedSmall && limit > 0 && qint64(stored.width()) * stored.height() * 4 > limit)
-        return DataProblem{relativeName, 0,
+        return DataProblem{name, 0,
                            QStringLiteral("η εικόνα είναι πολύ μεγάλη (%1 × %2) για να φορτωθεί.")
                                .arg(stored.width())
                                .arg(stored.height())};
-    if (!looksComplete(file.bytes, format))
-        return DataProblem{relativeName, 0,
+    if (!looksComplete(bytes, format))
+        return DataProblem{name, 0,
                            QStringLiteral("η εικόνα είναι κομμένη: το αρχείο τελειώνει πριν από "
                                           "το τέλος της.")};
     return std::nullopt;
+}
+
+} // namespace
+
+PictureImage loadImage(const QString &relativeName, QSize scaledTo)
+{
+    FileBytes file = readKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
+    if (!file.ok()) {
+        PictureImage result;
+        result.problem = file.problem;
+        return result;
+    }
+    return decodePicture(file.bytes, relativeName, scaledTo);
+}
+
+std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scaledTo, QSize *size)
+{
+    FileBytes file = readKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
+    if (!file.ok())
+        return file.problem;
+    if (auto problem = headerProblem(file.bytes, relativeName, scaledTo, size))
+        return problem;
+    // A header can be right and the data behind it broken: only decoding tells.
+    if (decodesByItsHeader(file.bytes))
+        return std::nullopt;
+    return decodePicture(file.bytes, relativeName, scaledTo).problem;
+}
+
+std::optional<DataProblem> checkPictureHeaderAt(const QString &path, const QString &name)
+{
+    FileBytes file = readFileAt(path, name, MaxPictureFileBytes, KitFileKind::Picture);
+    if (!file.ok())
+        return file.problem;
+    return headerProblem(file.bytes, name, QSize(), nullptr);
 }
 
 Picture loadPicture(const QString &relativeName)

@@ -36,12 +36,19 @@ struct Picture
     bool ok() const { return !problem.has_value(); }
 };
 
-// Whether relativeName would load through loadImage at scaledTo, from its header and length,
-// without decoding it: for a window that shows its pictures one by one, or a game that draws
-// among the lines of its file, which must not open with a picture it could not show. size, if
-// given, gets the picture's own size, upright.
+// Whether relativeName loads through loadImage at scaledTo, and if not why: for a game that
+// draws among the lines of its file, or a window that shows its pictures one by one, which must
+// not open with a picture it could not show. The header and the length tell most at once (a
+// picture too large to load, cut short); a picture whose header reads is then decoded as the
+// game decodes it, since only that tells broken data behind a right header. size, if given,
+// gets the picture's own size, upright.
 std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scaledTo = QSize(),
                                         QSize *size = nullptr);
+
+// What the header and the length of the picture file at path say against it, without decoding
+// it (for a photograph from anywhere, which its reader decodes in its own way); messages name
+// name.
+std::optional<DataProblem> checkPictureHeaderAt(const QString &path, const QString &name);
 
 // loadImage, ready to draw.
 Picture loadPicture(const QString &relativeName);

@@ -2,9 +2,12 @@
 #include "testkit.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 // diatrofi-check as whoever prepares content runs it: on the shipped kit, on a kit broken in
@@ -46,9 +49,22 @@ class TestCheck : public QObject
     }
 
 private slots:
+    void theShippedKitIsClean_data()
+    {
+        QTest::addColumn<bool>("filesLinked");
+        QTest::newRow("as built") << false;
+        // As a package may lay it out: /opt/diatrofi/files -> /var/lib/diatrofi/files.
+        QTest::newRow("its files folder a link to the folder elsewhere") << true;
+    }
     void theShippedKitIsClean()
     {
-        const Run run = check({QStringLiteral(DIATROFI_KIT_DIR)});
+        QFETCH(bool, filesLinked);
+        QTemporaryDir linked;
+        const QDir built(QStringLiteral(DIATROFI_KIT_DIR));
+        for (const QString &entry : built.entryList(QDir::Files))
+            QVERIFY(!filesLinked || QFile::copy(built.filePath(entry), linked.filePath(entry)));
+        QVERIFY(!filesLinked || QFile::link(built.filePath("files"), linked.filePath("files")));
+        const Run run = check({filesLinked ? linked.path() : built.path()});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.size(), 1);
         QVERIFY2(run.out[0].startsWith(QStringLiteral("Κανένα πρόβλημα")), qPrintable(run.out[0]));
@@ -90,12 +106,19 @@ private slots:
                                    .encode(QStringLiteral("ΜΗΛΟ\r\n\r\nΑΒΓΔΕΖΗΘΙΚ\r\nΨΩ ΜΙ\r\n")) +
                                QStringLiteral("ΨΩΜΙ\r\n").toUtf8()));
         QVERIFY(greek("puzzle.txt", "a.bmp\r\nmissing.bmp\r\n" + QString(300, u'α') +
-                                        "\r\nphoto.jpg\r\nA.BMP. \r\n" +
-                                        QString("a.bmp\r\n").repeated(6)));
+                                        "\r\nphoto.jpg\r\nA.BMP. \r\n" + "Φρούτα.bmp\r\n" +
+                                        QString("a.bmp\r\n").repeated(5)));
         QVERIFY(greek("diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
                                   "r.bmp|l2.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
                                   "r.bmp|gone.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
-                                  "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|x\r\n"));
+                                  "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|x\r\n"
+                                  "r.bmp|../style.css|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
+                                  "r.bmp|l" +
+                                      QString(QChar(0)) +
+                                      ".bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"
+                                      "r.bmp|out.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n"));
+        QVERIFY(QFile::link(QStringLiteral(DIATROFI_KIT_DIR "/files/frouta.bmp"),
+                            kit.filePath(QStringLiteral("files/out.bmp"))));
         for (int n = 1; n <= 6; ++n)
             QVERIFY(picture(kit, QStringLiteral("kr%1.bmp").arg(n),
                             n == 2 ? QSize(100, 100) : QSize(640, 480)));
@@ -108,6 +131,13 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(png.save(&buffer, "PNG"));
         QVERIFY(kit.writeBytes(QStringLiteral("files/kr6.bmp"), bytes.left(bytes.size() / 2)));
+        // A PNG whole but for its garbled rows in place of kr5.bmp, which libpng decries.
+        for (qsizetype i = bytes.indexOf("IDAT") + 16; i < bytes.size() - 24; ++i)
+            bytes[i] = char(bytes[i] ^ 0x5a);
+        QVERIFY(kit.writeBytes(QStringLiteral("files/kr5.bmp"), bytes));
+        // Stored decomposed, as a Mac names files; the data file names it composed.
+        QVERIFY(picture(kit, QStringLiteral("Φρούτα.bmp").normalized(QString::NormalizationForm_D),
+                        {280, 280}));
         // A phone's photograph, under the loader's limit only at the size the puzzle reads it.
         QImage photo(1200, 900, QImage::Format_RGB32);
         photo.fill(Qt::darkGreen);
@@ -145,6 +175,7 @@ private slots:
                 "ελληνικά γράμματα μπαίνουν στο παιχνίδι.",
                 "files/limata.txt:6: η γραμμή έχει 2002 χαρακτήρες, πολύ περισσότερους από όσους "
                 "χρησιμοποιεί ποτέ το παιχνίδι (ως 1000)· παραλείπεται.",
+                "files/kr5.bmp: η εικόνα δεν μπορεί να διαβαστεί.",
                 "files/kr6.bmp: η εικόνα είναι κομμένη: το αρχείο τελειώνει πριν από το τέλος της.",
                 "files/kr7.bmp: δεν είναι κανονικό αρχείο αλλά ειδικό αρχείο του συστήματος "
                 "(σωλήνωση ή συσκευή).",
@@ -163,6 +194,13 @@ private slots:
                 "files/diff.txt:3: η εικόνα «gone.bmp» δεν βρέθηκε.",
                 "files/diff.txt:4: οι προσπάθειες («x») δεν είναι ακέραιος αριθμός από -32768 ως "
                 "32767· το ζεύγος παραλείπεται.",
+                "files/diff.txt:5: η εικόνα «../style.css» βρίσκεται έξω από τον φάκελο files του "
+                "προγράμματος· μόνο εικόνες μέσα σε αυτόν μπαίνουν στο παιχνίδι, ώστε ο φάκελος να "
+                "δουλεύει και σε άλλον υπολογιστή.",
+                "files/diff.txt:6: η εικόνα «l␀.bmp» δεν βρέθηκε.",
+                "files/diff.txt:7: η εικόνα «out.bmp» είναι σύνδεσμος προς αρχείο έξω από τον "
+                "φάκελο files του προγράμματος· μόνο εικόνες μέσα σε αυτόν μπαίνουν στο παιχνίδι, "
+                "ώστε ο φάκελος να δουλεύει και σε άλλον υπολογιστή.",
                 "files/diff.txt:1: οι εικόνες δεν διαφέρουν κοντά στη διαφορά 1 (50, 50).",
                 "files/kr2.bmp: προειδοποίηση: η εικόνα είναι 100 × 100 αντί για 640 × 480.",
                 "files/gnosis.txt:4: προειδοποίηση: η ερώτηση είναι κενή· το παιδί θα δει μόνο τις "
@@ -176,6 +214,9 @@ private slots:
                 "files/puzzle.txt:5: προειδοποίηση: το όνομα «A.BMP. » διαφέρει από το αρχείο "
                 "«files/a.bmp» σε κεφαλαία και πεζά ή σε κενά και τελείες στο τέλος· βρίσκεται, "
                 "όπως στα Windows, αλλά καλύτερα να γραφτεί ακριβώς όπως το αρχείο.",
+                "files/puzzle.txt:6: προειδοποίηση: το αρχείο «Φρούτα.bmp» έχει στο όνομά του "
+                "τους τόνους χωριστά από τα γράμματα, όπως γράφει τα ονόματα ένας Mac· βρίσκεται, "
+                "αλλά καλύτερα να μετονομαστεί, γράφοντας ξανά το όνομα.",
                 "files/puzzle.txt:4: προειδοποίηση: η εικόνα «photo.jpg» είναι 1200 × 900 αντί "
                 "για 280 × 280.",
                 "files/diff.txt:2: προειδοποίηση: οι εικόνες διαφέρουν γύρω από τη διαφορά 1 "
@@ -186,7 +227,7 @@ private slots:
                 "files/gnosis.txt:3: προειδοποίηση: η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της.",
                 "files/gnosis.txt:3: προειδοποίηση: η απάντηση B «" + answer.left(40) +
                     "…» δεν χωράει ολόκληρη στο πλαίσιό της.",
-                "20 προβλήματα και 10 προειδοποιήσεις στον φάκελο «" + kit.path() + "».",
+                "24 προβλήματα και 10 προειδοποιήσεις στον φάκελο «" + kit.path() + "».",
             }));
     }
 

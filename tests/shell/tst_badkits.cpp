@@ -61,9 +61,13 @@ private slots:
                                                                << "ειδικό αρχείο";
             QTest::addRow("%s in UTF-16", name.constData()) << g << "utf16"
                                                             << "UTF-16";
-            if (!Games[g].picture.isEmpty())
-                QTest::addRow("%s, its picture cut short", name.constData()) << g << "picture"
-                                                                             << "κομμένη";
+            if (Games[g].picture.isEmpty())
+                continue;
+            QTest::addRow("%s, its picture cut short", name.constData()) << g << "picture"
+                                                                         << "κομμένη";
+            QTest::addRow("%s, its picture's data broken behind a right header", name.constData())
+                << g << "damaged"
+                << "δεν μπορεί να διαβαστεί";
         }
     }
     void eachGameRefusesABrokenFile()
@@ -86,7 +90,7 @@ private slots:
                 data.file,
                 QByteArray("\xFF\xFE") +
                     QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)));
-        } else if (kind == QLatin1String("picture")) {
+        } else if (kind == QLatin1String("picture") || kind == QLatin1String("damaged")) {
             QVERIFY(kit.writeGreek(data.file, data.usable));
             QImage picture(300, 300, QImage::Format_RGB32);
             picture.fill(Qt::darkGreen);
@@ -96,9 +100,18 @@ private slots:
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            picture.save(&buffer, "BMP");
-            QVERIFY(kit.writeBytes(QStringLiteral("files/") + data.picture,
-                                   bytes.left(bytes.size() / 2)));
+            if (kind == QLatin1String("picture")) {
+                picture.save(&buffer, "BMP");
+                bytes = bytes.left(bytes.size() / 2);
+            } else { // a PNG whose header and end are whole, its compressed rows garbled
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+                picture.save(&buffer, "PNG");
+                for (qsizetype i = bytes.indexOf("IDAT") + 16; i < bytes.size() - 24; ++i)
+                    bytes[i] = char(bytes[i] ^ 0x5a);
+            }
+            QVERIFY(kit.writeBytes(QStringLiteral("files/") + data.picture, bytes));
             // A game that draws among the pictures of its file names the line of the picture.
             if (data.button == 4)
                 named = QStringLiteral("files/") + data.picture;
@@ -118,7 +131,7 @@ private slots:
                  qPrintable(boxes.texts[0]));
         QVERIFY(!selection.gameWindow(data.button)->isVisible());
         QTRY_VERIFY(IsActiveModal(&selection) || selection.isActiveWindow());
-        QCOMPARE(random.draws(), 0); // a line whose picture is cut short is left out undrawn
+        QCOMPARE(random.draws(), 0); // a line whose picture cannot be shown is left out undrawn
     }
 };
 

@@ -89,8 +89,10 @@ std::optional<DataProblem> HangmanWindow::load()
 {
     if (auto problem = m_game.LoadWordList())
         return problem;
-    // All seven pictures are checked before the first game, so a game never stops halfway;
-    // each is decoded when it is first shown, so the window opens at once.
+    // All seven pictures are checked before the first game (decoded where their headers cannot
+    // tell), so a game never goes on with a gallows that stops changing: a picture that cannot
+    // be shown refuses the game, by name. Each is kept when it is first shown, so the window
+    // opens at once.
     for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n)
         if (auto problem = checkPicture(HangmanGame::PictureFile(n)))
             return problem;

@@ -23,10 +23,9 @@ Photo ReadPhoto(const QString &path)
 {
     Photo result;
     const QString shown = QFileInfo(path).fileName();
-    // The kit's checks take a name under the kit's folder; the chosen file is reached from there.
-    const QString relative = QDir(AppFolder()).relativeFilePath(QFileInfo(path).absoluteFilePath());
-    if (auto problem = checkPicture(relative)) {
-        problem->file = shown;
+    // A photograph may come from anywhere: the kit's rule that a picture lies in its files
+    // folder is not for it.
+    if (auto problem = checkPictureHeaderAt(path, shown)) {
         result.problem = problem;
         return result;
     }
