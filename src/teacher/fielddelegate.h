@@ -20,6 +20,10 @@ public:
                       const QModelIndex &index) const override;
     void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
 
+protected:
+    // Escape takes back what the editor typed into the table; undo and redo are the window's.
+    bool eventFilter(QObject *editor, QEvent *event) override;
+
 private:
     RowsTable *m_table;
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QToolBar>
@@ -68,10 +69,10 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
                                      const QKeySequence &key, auto slot) {
         QAction *action = m_toolBar->addAction(text, this, slot);
         action->setObjectName(name);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        // The key is the window's menu entry's, which works wherever the focus is.
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
         action->setEnabled(m_editable);
-        QWidget::addAction(action); // the shortcut works anywhere in the tab
     };
     addRowAction(QStringLiteral("addRow"), QStringLiteral("Νέα γραμμή"),
                  QKeySequence(Qt::CTRL | Qt::Key_N), [this] { addRow(); });
@@ -92,6 +93,7 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
     m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     m_view->setWordWrap(false);
+    m_view->installEventFilter(this);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 10);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const LineShape &shape = game.shape;
@@ -134,6 +136,12 @@ GameTab::~GameTab()
     m_undo->disconnect(this);
     blockSignals(true);
     delete m_view;
+}
+
+bool GameTab::isModified() const
+{
+    // The commands put rows back exactly, so the stack at its clean point is the file as saved.
+    return m_file.isModified() && !m_undo->isClean();
 }
 
 QString GameTab::statusText() const
@@ -200,6 +208,31 @@ void GameTab::closeEditor()
         emit m_view->itemDelegate()->commitData(editor);
         emit m_view->itemDelegate()->closeEditor(editor);
     }
+}
+
+bool GameTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier &&
+        !m_view->indexWidget(m_view->currentIndex())) {
+        clearSelectedCells();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GameTab::clearSelectedCells()
+{
+    QModelIndexList cells = m_view->selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && m_view->currentIndex().isValid())
+        cells.append(m_view->currentIndex());
+    m_undo->beginMacro(QStringLiteral("άδειασμα κελιών"));
+    for (const QModelIndex &index : std::as_const(cells))
+        if (m_table->flags(index) & Qt::ItemIsEditable)
+            m_table->setData(index, QString(), Qt::EditRole);
+    m_undo->endMacro();
+    m_table->endTyping(); // what is typed next in the cell is a step of its own
 }
 
 void GameTab::updateRowVerdict()

@@ -167,6 +167,15 @@ bool RowsTable::setData(const QModelIndex &index, const QVariant &value, int rol
     return true;
 }
 
+void RowsTable::revertTyping()
+{
+    if (!m_undo || m_undo->index() == 0)
+        return;
+    const auto *last = dynamic_cast<const EditCommand *>(m_undo->command(m_undo->index() - 1));
+    if (last && last->session() == m_typingSession)
+        m_undo->undo();
+}
+
 void RowsTable::rowChanged(int row)
 {
     const int last = verdictColumn();

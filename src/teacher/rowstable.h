@@ -49,6 +49,8 @@ public:
     // Keystrokes in one cell merge into one undo step until the cell's editor closes.
     int typingSession() const { return m_typingSession; }
     void endTyping() { ++m_typingSession; }
+    // Takes back what was typed in the cell whose editor is open, if anything (Escape).
+    void revertTyping();
 
 signals:
     // The rows, a verdict or the count of entries changed.

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace {
@@ -56,6 +57,14 @@ QString verdict(GameTab *tab, int row)
     return tab->table()->index(row, tab->table()->verdictColumn()).data().toString();
 }
 
+// A key pressed wherever the focus is, as the keyboard sends it.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+}
+
 const QString Limata = QStringLiteral("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Ζουμερό φρούτο\r\n");
 
 } // namespace
@@ -72,6 +81,7 @@ private slots:
     void unwritableKitOffersACopyAndOpensIt();
     void saveAsksBeforeTheFileChanges_data();
     void saveAsksBeforeTheFileChanges();
+    void keyboardReachesEveryPartAndPutsCellsBack();
 };
 
 void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
@@ -166,6 +176,12 @@ void TestTeacherWindow::hangmanTabTypedUndoneSavedAndReopened()
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QStringEncoder("windows-1253")
                                       .encode(Limata + QStringLiteral("ΜΗΛΟ=Κόκκινο φρούτο\r\n")));
+
+        // Undone and redone back to what is saved: nothing to save, nothing to ask.
+        trigger(&window, QStringLiteral("undo"));
+        QCOMPARE(window.tabs()->tabText(0), QStringLiteral("Κρεμάλα *"));
+        trigger(&window, QStringLiteral("redo"));
+        QCOMPARE(window.tabs()->tabText(0), QStringLiteral("Κρεμάλα"));
 
         // A change not saved: closing asks, and Cancel keeps the window and the change.
         tab->showRow(0);
@@ -311,6 +327,68 @@ void TestTeacherWindow::saveAsksBeforeTheFileChanges()
     QFile file(kit.filePath(QStringLiteral("files/limata.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), onDisk.isEmpty() ? before : onDisk);
+}
+
+// With the keyboard only: from inside a table's open editor every game's tab, the tools and the
+// problem list are reached; Escape takes back what was typed in the cell, Delete empties a cell.
+void TestTeacherWindow::keyboardReachesEveryPartAndPutsCellsBack()
+{
+    TestKit kit;
+    QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
+    ScriptedMessageBoxes boxes;
+    TeacherWindow window(kit.path());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    GameTab *hangman = window.tabForFile(QStringLiteral("files/limata.txt"));
+    hangman->view()->setFocus();
+    hangman->view()->setCurrentIndex(hangman->table()->index(1, 1));
+    press(Qt::Key_F2);
+    QVERIFY(editorOf(hangman));
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window.tabs()->currentIndex(), 1);
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(window.tabs()->currentIndex(), 2);
+    press(Qt::Key_PageUp, Qt::ControlModifier);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window.currentTab(), hangman);
+
+    const auto focusIn = [](const QWidget *part) {
+        return part == QApplication::focusWidget() ||
+               part->isAncestorOf(QApplication::focusWidget());
+    };
+    hangman->view()->setFocus();
+    press(Qt::Key_F6);
+    QVERIFY(focusIn(hangman->toolBar()));
+    press(Qt::Key_F6);
+    QVERIFY(focusIn(window.findChild<QWidget *>(QStringLiteral("mainToolBar"))));
+    press(Qt::Key_F6);
+    QVERIFY(focusIn(hangman->view()));
+    press(Qt::Key_F7);
+    auto *problems = window.findChild<QTreeWidget *>(QStringLiteral("kitProblems"));
+    QVERIFY(focusIn(problems) && problems->currentItem());
+    press(Qt::Key_F6);
+    QVERIFY(focusIn(hangman->view()));
+
+    // A hint typed over and taken back with Escape; a cell emptied with Delete and undone.
+    const QString hint = cell(hangman, 1, 1);
+    hangman->view()->setCurrentIndex(hangman->table()->index(1, 1));
+    press(Qt::Key_F2);
+    press(Qt::Key_End);
+    type(editorOf(hangman), QStringLiteral(" και γλυκό"));
+    QCOMPARE(cell(hangman, 1, 1), hint + QStringLiteral(" και γλυκό"));
+    press(Qt::Key_Escape);
+    QVERIFY(!editorOf(hangman));
+    QCOMPARE(cell(hangman, 1, 1), hint);
+    QVERIFY(!hangman->isModified());
+    press(Qt::Key_Delete);
+    QCOMPARE(cell(hangman, 1, 1), QString());
+    QVERIFY(!editorOf(hangman));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(hangman, 1, 1), hint);
+    press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(hangman->table()->rowCount(), 3);
+    QCOMPARE(boxes.texts, QStringList());
 }
 
 QTEST_MAIN(TestTeacherWindow)
