@@ -18,5 +18,8 @@ struct KitReport
 
 KitReport CheckKit();
 
+// "1 πρόβλημα και 2 προειδοποιήσεις": the counts of the report, worded for the teacher.
+QString reportCounts(const KitReport &report);
+
 // "file:line: what", or "file: what" for the file as a whole.
 QString ReportLine(const DataProblem &problem);

@@ -148,7 +148,7 @@ QString GameTab::statusText() const
 {
     QString text = m_file.summary();
     if (!m_file.isReadOnly())
-        text += QStringLiteral("   Αρχείο %1 σε %2.")
+        text += QStringLiteral("   Αρχείο %1, κωδικοποίηση %2.")
                     .arg(fileName(m_file), EncodingName(m_file.format().encoding));
     return text;
 }
@@ -172,11 +172,12 @@ bool GameTab::save()
             if (options.toUtf8 ||
                 !MessageBoxes::yesNo(
                     this,
-                    QStringLiteral("Οι χαρακτήρες «%1» δεν γράφονται στην ελληνική "
-                                   "κωδικοποίηση Windows-1253 του αρχείου %2.\n\n"
-                                   "Να γραφτεί το αρχείο σε UTF-8; Το πρόγραμμα το διαβάζει "
+                    QStringLiteral("Οι χαρακτήρες «%1» δεν γράφονται στην κωδικοποίηση %3 "
+                                   "του αρχείου %2.\n\n"
+                                   "Να γραφτεί το αρχείο σε %4; Το πρόγραμμα το διαβάζει "
                                    "το ίδιο καλά, ένας παλιός επεξεργαστής κειμένου ίσως όχι.")
-                        .arg(result.why, fileName(m_file))))
+                        .arg(result.why, fileName(m_file), EncodingName(m_file.format().encoding),
+                             EncodingName(TextEncoding::Utf8))))
                 return false;
             options.toUtf8 = true;
             break;

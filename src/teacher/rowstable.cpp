@@ -67,6 +67,8 @@ QString RowsTable::verdictText(int row) const
         return QStringLiteral("✔ Παίζεται");
     case RowVerdict::Kind::LeftOut:
     case RowVerdict::Kind::BeyondLimit:
+        if (const QString answer = answerReason(row); !answer.isEmpty())
+            return QStringLiteral("✘ Δεν παίζεται: ") + answer;
         return QStringLiteral("✘ Δεν παίζεται: ") + verdict.why;
     case RowVerdict::Kind::Unwritten:
         return QStringLiteral("✘ Δεν γράφεται έτσι: ") + verdict.why;
@@ -79,6 +81,30 @@ QString RowsTable::verdictText(int row) const
         return QStringLiteral("Σχόλιο");
     return m_file.line(row).trimmed().isEmpty() ? QStringLiteral("Κενή γραμμή")
                                                 : QStringLiteral("Το παιχνίδι την προσπερνά");
+}
+
+QString RowsTable::answerReason(int row) const
+{
+    // The game's reason names the digit the file holds; the table shows and offers Α, Β, Γ.
+    const QList<LineField> &shape = shapeOf(m_file).fields;
+    const QStringList fields = m_file.fields(row);
+    for (int column = 0; column < shape.size(); ++column) {
+        if (shape[column].kind != FieldKind::Answer)
+            continue;
+        if (column >= fields.size()) // the line is short of fields: the game's reason says so
+            return {};
+        const QString digit = fields[column].trimmed();
+        if (digit == QLatin1String("1") || digit == QLatin1String("2") ||
+            digit == QLatin1String("3"))
+            return {};
+        if (digit.isEmpty())
+            return QStringLiteral("δεν έχει διαλεχτεί η σωστή απάντηση (Α, Β ή Γ), οπότε η "
+                                  "ερώτηση δεν θα απαντιόταν ποτέ σωστά.");
+        return QStringLiteral("η σωστή απάντηση «%1» δεν είναι Α, Β ή Γ: διαλέξτε μία από τις "
+                              "τρεις, αλλιώς η ερώτηση δεν θα απαντιόταν ποτέ σωστά.")
+            .arg(fields[column]);
+    }
+    return {};
 }
 
 int RowsTable::rowCount(const QModelIndex &parent) const

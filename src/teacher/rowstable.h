@@ -58,6 +58,9 @@ signals:
 
 private:
     void rowChanged(int row);
+    // Why the row's right answer keeps it out, in the letters the table offers; empty when
+    // the answer is not why.
+    QString answerReason(int row) const;
 
     GameFile &m_file;
     QUndoStack *m_undo;

@@ -300,8 +300,8 @@ void TeacherWindow::openKit(const QString &kitDir)
     m_undoGroup->setActiveStack(tab(0) ? tab(0)->undoStack() : nullptr);
     m_copy->setVisible(!m_readOnlyWhy.isEmpty());
     m_save->setEnabled(m_readOnlyWhy.isEmpty());
-    setWindowTitle(
-        QStringLiteral("Διατροφή: εργαστήρι εκπαιδευτικού — %1[*]").arg(native(m_kitDir)));
+    // The workshop's name follows, as the application's display name.
+    setWindowTitle(native(m_kitDir) + QStringLiteral("[*]"));
     updateState();
 }
 
@@ -450,10 +450,7 @@ void TeacherWindow::checkKit()
     m_problems->parentWidget()->show();
     m_problems->setFocus(Qt::ShortcutFocusReason);
     m_problems->setCurrentItem(m_problems->topLevelItem(0));
-    statusBar()->showMessage(QStringLiteral("Έλεγχος: %1 προβλήματα και %2 προειδοποιήσεις.")
-                                 .arg(report.problems.size())
-                                 .arg(report.warnings.size()),
-                             10000);
+    statusBar()->showMessage(QStringLiteral("Έλεγχος: %1.").arg(reportCounts(report)), 10000);
 }
 
 void TeacherWindow::openProblem(const QString &file, int line)

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTableView>
@@ -90,15 +92,19 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("plays");
+    QTest::addColumn<QString>("why"); // the start of the reason, where it matters
     QTest::newRow("hangman word with accent and final sigma")
-        << "files/limata.txt" << QStringLiteral("φακές") << QStringLiteral("ΦΑΚΕΣ") << true;
+        << "files/limata.txt" << QStringLiteral("φακές") << QStringLiteral("ΦΑΚΕΣ") << true
+        << QString();
     QTest::newRow("hangman word with a Latin o is refused")
-        << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛo") << false;
+        << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛo") << false
+        << QString();
     QTest::newRow("word search word typed with a capital")
-        << "files/lexis.txt" << QStringLiteral("Καφές") << QStringLiteral("ΚΑΦΕΣ") << true;
-    QTest::newRow("quiz question kept exactly as typed")
-        << "files/gnosis.txt" << QStringLiteral("Τι τρώμε;") << QStringLiteral("Τι τρώμε;")
-        << false;
+        << "files/lexis.txt" << QStringLiteral("Καφές") << QStringLiteral("ΚΑΦΕΣ") << true
+        << QString();
+    QTest::newRow("quiz question kept exactly as typed, its answer not chosen yet")
+        << "files/gnosis.txt" << QStringLiteral("Τι τρώμε;") << QStringLiteral("Τι τρώμε;") << false
+        << QStringLiteral("✘ Δεν παίζεται: δεν έχει διαλεχτεί η σωστή απάντηση (Α, Β ή Γ)");
 }
 
 // Every keystroke reaches the table: the open editor shows the word as the game stores it and
@@ -109,6 +115,7 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(bool, plays);
+    QFETCH(QString, why);
     TestKit kit;
     QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
     TeacherWindow window(kit.path());
@@ -129,6 +136,7 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict()
              qPrintable(verdict(tab, rows)));
     if (!plays)
         QVERIFY2(verdict(tab, rows).size() > 25, qPrintable(verdict(tab, rows))); // says why
+    QVERIFY2(verdict(tab, rows).startsWith(why), qPrintable(verdict(tab, rows)));
 }
 
 void TestTeacherWindow::hangmanTabTypedUndoneSavedAndReopened()
@@ -153,6 +161,10 @@ void TestTeacherWindow::hangmanTabTypedUndoneSavedAndReopened()
         type(editorOf(tab), QStringLiteral("Κόκκινο φρούτο"));
         QCOMPARE(cell(tab, 2, 1), QStringLiteral("Κόκκινο φρούτο"));
         QCOMPARE(window.tabs()->tabText(0), QStringLiteral("Κρεμάλα *"));
+        const QLabel *status = window.findChild<QLabel *>(QStringLiteral("status"));
+        QVERIFY2(status->text().endsWith(
+                     QStringLiteral("Αρχείο files/limata.txt, κωδικοποίηση Ελληνικά (Windows).")),
+                 qPrintable(status->text()));
 
         // One undo takes back the whole hint though the editor is still open, the next the
         // whole word, the next the new row; nothing typed comes back when the editor closes.
@@ -205,13 +217,15 @@ void TestTeacherWindow::checkedProblemOpensItsTabAndRow_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("counted"); // on the status line
     QTest::newRow("quiz answer out of range on line 3")
         << "files/gnosis.txt"
         << "Α;|α|β|γ|1\r\nΒ;|α|β|γ|2\r\nΓ;|α|β|γ|4\r\n"
-        << 3;
-    QTest::newRow("word search word with a digit on line 2") << "files/lexis.txt"
-                                                             << "ΜΗΛΟ\r\nΚΑΦ3\r\nΣΥΚΟ\r\n"
-                                                             << 2;
+        << 3 << "Έλεγχος: 1 πρόβλημα και 0 προειδοποιήσεις.";
+    QTest::newRow("word search word with a digit on line 2")
+        << "files/lexis.txt"
+        << "ΜΗΛΟ\r\nΚΑΦ3\r\nΣΥΚΟ\r\n"
+        << 2 << "Έλεγχος: 1 πρόβλημα και 0 προειδοποιήσεις.";
 }
 
 // A double click on a problem of the kit's check shows the file's tab at the problem's line.
@@ -220,13 +234,20 @@ void TestTeacherWindow::checkedProblemOpensItsTabAndRow()
     QFETCH(QString, file);
     QFETCH(QString, text);
     QFETCH(int, line);
-    TestKit kit;
-    QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
-    QVERIFY(kit.writeGreek(file, text));
-    TeacherWindow window(kit.path());
+    QFETCH(QString, counted);
+    // The shipped program, which is clean, with the one broken file.
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("kit"));
+    QVERIFY(CopyKit(QStringLiteral(DIATROFI_KIT_DIR), copy).ok);
+    QFile broken(copy + QLatin1Char('/') + file);
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write(QStringEncoder("windows-1253").encode(text));
+    broken.close();
+    TeacherWindow window(copy);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     trigger(&window, QStringLiteral("checkKit"));
+    QCOMPARE(window.statusBar()->currentMessage(), counted);
     auto *problems = window.findChild<QTreeWidget *>(QStringLiteral("kitProblems"));
     QVERIFY(problems && problems->isVisible());
     QTreeWidgetItem *problem = nullptr;

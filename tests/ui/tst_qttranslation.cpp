@@ -53,14 +53,18 @@ private slots:
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("file dialog to save") << "file" << QStringList{
-            "Αναζήτηση σε:", "Όνομα &αρχείου:", "Αρχεία τύπου:", "&Αποθήκευση", "Άκυρο"};
-        QTest::newRow("print dialog") << "print" << QStringList{
-            "Θέση:", "Ό&νομα:", "Ι&διότητες", "Αντίτυπα:", "&Εκτύπωση", "Άκυρο"};
-        QTest::newRow("standard buttons") << "buttons" << QStringList{
-            "Εντάξει", "Άκυρο", "&Ναι", "Ό&χι", "Κλείσιμο"};
-        QTest::newRow("a text field's menu") << "menu" << QStringList{
-            "&Αναίρεση", "Απο&κοπή", "Αντι&γραφή", "Επι&κόλληση", "Διαγραφή", "Επιλογή όλων"};
+        QTest::newRow("file dialog to save")
+            << "file"
+            << QStringList{"Αναζήτηση σε:", "Όνομα &αρχείου:", "Αρχεία τύπου:", "&Αποθήκευση",
+                           "Άκυρο"};
+        QTest::newRow("print dialog")
+            << "print"
+            << QStringList{"Θέση:", "Ό&νομα:", "Ι&διότητες", "Αντίτυπα:", "&Εκτύπωση", "Άκυρο"};
+        QTest::newRow("standard buttons")
+            << "buttons" << QStringList{"Εντάξει", "Άκυρο", "&Ναι", "Ό&χι", "Κλείσιμο"};
+        QTest::newRow("a text field's menu")
+            << "menu" << QStringList{"&Αναίρεση",   "Απο&κοπή", "Αντι&γραφή",
+                                     "Επι&κόλληση", "Διαγραφή", "Επιλογή όλων"};
     }
     void dialogsSpeakGreek()
     {
