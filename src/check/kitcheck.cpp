@@ -236,6 +236,16 @@ QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields)
     return warnings;
 }
 
+QString reportCounts(const KitReport &report)
+{
+    const auto count = [](qsizetype n, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
+    };
+    return QStringLiteral("%1 και %2")
+        .arg(count(report.problems.size(), "πρόβλημα", "προβλήματα"),
+             count(report.warnings.size(), "προειδοποίηση", "προειδοποιήσεις"));
+}
+
 QString ReportLine(const DataProblem &problem)
 {
     const QString file = shownPath(problem.file);

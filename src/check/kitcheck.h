@@ -29,6 +29,8 @@ PictureCheck gamePictureCheck(const CatalogueRow &game);
 // drawing can tell: a hint, a question or an answer too long for its label. Measured here only,
 // for the checker and the workshop alike.
 QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields);
+// "1 πρόβλημα και 2 προειδοποιήσεις": the counts of the report, worded for the teacher.
+QString reportCounts(const KitReport &report);
 
 // "file:line: what", or "file: what" for the file as a whole.
 QString ReportLine(const DataProblem &problem);

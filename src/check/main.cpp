@@ -44,11 +44,6 @@ void quietLibraries(QtMsgType type, const QMessageLogContext &context, const QSt
         g_qtMessages(type, context, text);
 }
 
-QString count(qsizetype n, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? one : many));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -100,9 +95,6 @@ int main(int argc, char *argv[])
     if (report.problems.isEmpty() && report.warnings.isEmpty())
         print(stdout, QStringLiteral("Κανένα πρόβλημα στον φάκελο «%1».").arg(where));
     else
-        print(stdout,
-              QStringLiteral("%1 και %2 στον φάκελο «%3».")
-                  .arg(count(report.problems.size(), "πρόβλημα", "προβλήματα"),
-                       count(report.warnings.size(), "προειδοποίηση", "προειδοποιήσεις"), where));
+        print(stdout, QStringLiteral("%1 στον φάκελο «%2».").arg(reportCounts(report), where));
     return report.problems.isEmpty() ? 0 : 1;
 }

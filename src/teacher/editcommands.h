@@ -19,6 +19,8 @@ public:
     void undo() override;
     int id() const override { return 1; }
     bool mergeWith(const QUndoCommand *other) override;
+    // The cell's editor this was typed in (RowsTable::typingSession).
+    int session() const { return m_session; }
 
 private:
     RowsTable *m_table;

@@ -4,6 +4,7 @@
 #include "teacher/rowstable.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -97,4 +98,21 @@ void FieldDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         painter->drawLine(option.rect.topLeft(), option.rect.topRight());
         painter->restore();
     }
+}
+
+bool FieldDelegate::eventFilter(QObject *editor, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The editor's own undo knows nothing of the table's: the window's Ctrl+Z takes it.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        m_table->revertTyping();
+    return QStyledItemDelegate::eventFilter(editor, event);
 }

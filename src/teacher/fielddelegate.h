@@ -23,6 +23,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
+protected:
+    // Escape takes back what the editor typed into the table; undo and redo are the window's.
+    bool eventFilter(QObject *editor, QEvent *event) override;
+
 private:
     RowsTable *m_table;
 };

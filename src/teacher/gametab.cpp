@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -112,11 +113,11 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
                                      const QKeySequence &key, auto slot) {
         QAction *action = m_toolBar->addAction(text, this, slot);
         action->setObjectName(name);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        // The key is the window's menu entry's, which works wherever the focus is.
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
         action->setEnabled(m_editable);
         m_rowActions.append(action);
-        QWidget::addAction(action); // the shortcut works anywhere in the tab
     };
     addRowAction(QStringLiteral("addRow"), QStringLiteral("Νέα γραμμή"),
                  QKeySequence(Qt::CTRL | Qt::Key_N), [this] { addRow(); });
@@ -137,6 +138,7 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
     m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     m_view->setWordWrap(false);
+    m_view->installEventFilter(this);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 10);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const LineShape &shape = game.shape;
@@ -182,11 +184,17 @@ GameTab::~GameTab()
     delete m_view;
 }
 
+bool GameTab::isModified() const
+{
+    // The commands put rows back exactly, so the stack at its clean point is the file as saved.
+    return m_file.isModified() && !m_undo->isClean();
+}
+
 QString GameTab::statusText() const
 {
     QString text = m_file.summary();
     if (!m_file.isReadOnly())
-        text += QStringLiteral("   Αρχείο %1 σε %2.")
+        text += QStringLiteral("   Αρχείο %1, κωδικοποίηση %2.")
                     .arg(fileName(m_file), EncodingName(m_file.format().encoding));
     return text;
 }
@@ -210,11 +218,12 @@ bool GameTab::save()
             if (options.toUtf8 ||
                 !MessageBoxes::yesNo(
                     this,
-                    QStringLiteral("Οι χαρακτήρες «%1» δεν γράφονται στην ελληνική "
-                                   "κωδικοποίηση Windows-1253 του αρχείου %2.\n\n"
-                                   "Να γραφτεί το αρχείο σε UTF-8; Το πρόγραμμα το διαβάζει "
+                    QStringLiteral("Οι χαρακτήρες «%1» δεν γράφονται στην κωδικοποίηση %3 "
+                                   "του αρχείου %2.\n\n"
+                                   "Να γραφτεί το αρχείο σε %4; Το πρόγραμμα το διαβάζει "
                                    "το ίδιο καλά, ένας παλιός επεξεργαστής κειμένου ίσως όχι.")
-                        .arg(result.why, fileName(m_file))))
+                        .arg(result.why, fileName(m_file), EncodingName(m_file.format().encoding),
+                             EncodingName(TextEncoding::Utf8))))
                 return false;
             options.toUtf8 = true;
             break;
@@ -255,6 +264,31 @@ void GameTab::closeEditor()
         emit m_view->itemDelegate()->commitData(editor);
         emit m_view->itemDelegate()->closeEditor(editor);
     }
+}
+
+bool GameTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier &&
+        !m_view->indexWidget(m_view->currentIndex())) {
+        clearSelectedCells();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GameTab::clearSelectedCells()
+{
+    QModelIndexList cells = m_view->selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && m_view->currentIndex().isValid())
+        cells.append(m_view->currentIndex());
+    m_undo->beginMacro(QStringLiteral("άδειασμα κελιών"));
+    for (const QModelIndex &index : std::as_const(cells))
+        if (m_table->flags(index) & Qt::ItemIsEditable)
+            m_table->setData(index, QString(), Qt::EditRole);
+    m_undo->endMacro();
+    m_table->endTyping(); // what is typed next in the cell is a step of its own
 }
 
 void GameTab::updateRowVerdict()

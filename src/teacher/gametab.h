@@ -34,7 +34,8 @@ public:
     QToolBar *toolBar() const { return m_toolBar; }
 
     bool isEditable() const { return m_editable; }
-    bool isModified() const { return m_file.isModified(); }
+    // Changed since opened or last saved; an undo or redo back to that point is no change.
+    bool isModified() const;
     // Why the tab cannot be edited (the kit's or the file's reason), empty when it can.
     QString readOnlyReason() const { return m_readOnlyReason; }
     // For the status line: how many entries the game will play, the file's encoding.
@@ -56,6 +57,10 @@ public:
     // Closes a cell's editor (what it holds is in the table already), before an undo or a save.
     void closeEditor();
 
+protected:
+    // Delete on the table's cells, not being edited, empties them.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // The rows, a verdict, the count of entries or whether the file is saved changed.
     void changed();
@@ -71,6 +76,7 @@ private:
     bool pushesEntryOut(int row) const;
     // Asks, then makes a UTF-16 file UTF-8 and editable.
     void convertToUtf8();
+    void clearSelectedCells();
 
     GameFile m_file;
     bool m_editable = false;

@@ -2,6 +2,7 @@
 
 #include "teacher/teacherwindow.h"
 #include "ui/messageboxes.h"
+#include "ui/qttranslation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    installQtTranslation(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Διατροφή: εργαστήρι εκπαιδευτικού"));
     QApplication::setDesktopFileName(QStringLiteral("org.diatrofi.Teacher"));
     QApplication::setWindowIcon(QIcon::fromTheme(

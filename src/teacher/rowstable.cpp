@@ -71,6 +71,8 @@ QString RowsTable::verdictText(int row) const
         return QStringLiteral("✔ Παίζεται");
     case RowVerdict::Kind::LeftOut:
     case RowVerdict::Kind::BeyondLimit:
+        if (const QString answer = answerReason(row); !answer.isEmpty())
+            return QStringLiteral("✘ Δεν παίζεται: ") + answer;
         return QStringLiteral("✘ Δεν παίζεται: ") + verdict.why;
     case RowVerdict::Kind::Unwritten:
         return QStringLiteral("✘ Δεν γράφεται έτσι: ") + verdict.why;
@@ -83,6 +85,30 @@ QString RowsTable::verdictText(int row) const
         return QStringLiteral("Σχόλιο");
     return m_file.line(row).trimmed().isEmpty() ? QStringLiteral("Κενή γραμμή")
                                                 : QStringLiteral("Το παιχνίδι την προσπερνά");
+}
+
+QString RowsTable::answerReason(int row) const
+{
+    // The game's reason names the digit the file holds; the table shows and offers Α, Β, Γ.
+    const QList<LineField> &shape = shapeOf(m_file).fields;
+    const QStringList fields = m_file.fields(row);
+    for (int column = 0; column < shape.size(); ++column) {
+        if (shape[column].kind != FieldKind::Answer)
+            continue;
+        if (column >= fields.size()) // the line is short of fields: the game's reason says so
+            return {};
+        const QString digit = fields[column].trimmed();
+        if (digit == QLatin1String("1") || digit == QLatin1String("2") ||
+            digit == QLatin1String("3"))
+            return {};
+        if (digit.isEmpty())
+            return QStringLiteral("δεν έχει διαλεχτεί η σωστή απάντηση (Α, Β ή Γ), οπότε η "
+                                  "ερώτηση δεν θα απαντιόταν ποτέ σωστά.");
+        return QStringLiteral("η σωστή απάντηση «%1» δεν είναι Α, Β ή Γ: διαλέξτε μία από τις "
+                              "τρεις, αλλιώς η ερώτηση δεν θα απαντιόταν ποτέ σωστά.")
+            .arg(fields[column]);
+    }
+    return {};
 }
 
 int RowsTable::rowCount(const QModelIndex &parent) const
@@ -169,6 +195,15 @@ bool RowsTable::setData(const QModelIndex &index, const QVariant &value, int rol
     const int column = isWholeLine(index.row()) ? -1 : index.column();
     m_undo->push(new EditCommand(this, index.row(), column, typed));
     return true;
+}
+
+void RowsTable::revertTyping()
+{
+    if (!m_undo || m_undo->index() == 0)
+        return;
+    const auto *last = dynamic_cast<const EditCommand *>(m_undo->command(m_undo->index() - 1));
+    if (last && last->session() == m_typingSession)
+        m_undo->undo();
 }
 
 void RowsTable::rowChanged(int row)

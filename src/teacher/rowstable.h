@@ -51,6 +51,8 @@ public:
     // Keystrokes in one cell merge into one undo step until the cell's editor closes.
     int typingSession() const { return m_typingSession; }
     void endTyping() { ++m_typingSession; }
+    // Takes back what was typed in the cell whose editor is open, if anything (Escape).
+    void revertTyping();
 
 signals:
     // The rows, a verdict or the count of entries changed.
@@ -58,6 +60,9 @@ signals:
 
 private:
     void rowChanged(int row);
+    // Why the row's right answer keeps it out, in the letters the table offers; empty when
+    // the answer is not why.
+    QString answerReason(int row) const;
 
     GameFile &m_file;
     QUndoStack *m_undo;

@@ -24,6 +24,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -32,6 +34,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -82,6 +85,8 @@ TeacherWindow::TeacherWindow(const QString &kitDir, QWidget *parent)
                 tab->closeEditor();
             m_undoGroup->redo();
         });
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(m_undoGroup, &QUndoGroup::canUndoChanged, undo, &QAction::setEnabled);
@@ -129,8 +134,146 @@ TeacherWindow::TeacherWindow(const QString &kitDir, QWidget *parent)
             m_undoGroup->setActiveStack(tab->undoStack());
         updateState();
     });
+    addMenus();
     resize(1100, 700);
     openKit(kitDir);
+}
+
+void TeacherWindow::addMenus()
+{
+    for (const char *title : {"&Αρχείο", "&Επεξεργασία", "&Παιχνίδι", "Π&ροβολή"})
+        m_menus.append(menuBar()->addMenu(QString::fromUtf8(title)));
+    const auto put = [this](Menu which, const char *name, const char *text) {
+        QAction *action = findChild<QAction *>(QString::fromLatin1(name));
+        action->setText(QString::fromUtf8(text)); // the tool bar shows it without the &
+        menu(which)->addAction(action);
+    };
+    put(Menu::File, "save", "&Αποθήκευση");
+    put(Menu::File, "copyKit", "Αντί&γραφο για αλλαγές…");
+    m_fileEnd = menu(Menu::File)->addSeparator();
+    QAction *quit = menu(Menu::File)->addAction(QStringLiteral("Έ&ξοδος"), this, &QWidget::close);
+    quit->setObjectName(QStringLiteral("quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    put(Menu::Edit, "undo", "&Αναίρεση");
+    put(Menu::Edit, "redo", "&Επανάληψη");
+    menu(Menu::Edit)->addSeparator();
+    addTabMenuAction(Menu::Edit, QStringLiteral("addRow"), QStringLiteral("&Νέα γραμμή"),
+                     {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    addTabMenuAction(Menu::Edit, QStringLiteral("removeRows"), QStringLiteral("&Διαγραφή γραμμής"),
+                     {QKeySequence(Qt::CTRL | Qt::Key_Delete)});
+    addTabMenuAction(Menu::Edit, QStringLiteral("moveUp"), QStringLiteral("Γραμμή &πάνω"),
+                     {QKeySequence(Qt::ALT | Qt::Key_Up)});
+    addTabMenuAction(Menu::Edit, QStringLiteral("moveDown"), QStringLiteral("Γραμμή &κάτω"),
+                     {QKeySequence(Qt::ALT | Qt::Key_Down)});
+
+    addTabMenuAction(Menu::Game, QStringLiteral("worksheet"), QStringLiteral("&Φύλλο εργασίας…"),
+                     {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    addTabMenuAction(Menu::Game, QStringLiteral("newPicture"), QStringLiteral("Νέα &εικόνα ΠΑΖΛ…"),
+                     {});
+    addTabMenuAction(Menu::Game, QStringLiteral("newPair"), QStringLiteral("Νέο &ζεύγος Διαφορών…"),
+                     {});
+    menu(Menu::Game)->addSeparator();
+    put(Menu::Game, "tryKit", "&Δοκιμή στο πρόγραμμα");
+    put(Menu::Game, "checkKit", "Έ&λεγχος όλου του φακέλου");
+
+    const auto switchTab = [this](int by) {
+        if (m_tabs->count() > 0)
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + by + m_tabs->count()) %
+                                    m_tabs->count());
+    };
+    addMenuAction(Menu::View, QStringLiteral("nextGame"), QStringLiteral("&Επόμενο παιχνίδι"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                  [switchTab] { switchTab(1); });
+    addMenuAction(
+        Menu::View, QStringLiteral("previousGame"), QStringLiteral("&Προηγούμενο παιχνίδι"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        [switchTab] { switchTab(-1); });
+    menu(Menu::View)->addSeparator();
+    addMenuAction(Menu::View, QStringLiteral("nextPart"),
+                  QStringLiteral("Επόμενο &μέρος του παραθύρου"), {QKeySequence(Qt::Key_F6)},
+                  [this] { focusNextPart(1); });
+    addMenuAction(Menu::View, QStringLiteral("previousPart"),
+                  QStringLiteral("Προη&γούμενο μέρος του παραθύρου"),
+                  {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, [this] { focusNextPart(-1); });
+}
+
+QMenu *TeacherWindow::menu(Menu which) const
+{
+    return m_menus.value(int(which));
+}
+
+QAction *TeacherWindow::addMenuAction(Menu which, const QString &name, const QString &text,
+                                      const QList<QKeySequence> &keys, std::function<void()> slot)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, std::move(slot));
+    if (which == Menu::File && m_fileEnd)
+        menu(which)->insertAction(m_fileEnd, action);
+    else
+        menu(which)->addAction(action);
+    addAction(action); // its shortcut works with the menu bar closed, wherever the focus is
+    return action;
+}
+
+void TeacherWindow::addTabMenuAction(Menu which, const QString &action, const QString &text,
+                                     const QList<QKeySequence> &keys)
+{
+    QAction *entry =
+        addMenuAction(which, QStringLiteral("menu_") + action, text, keys, [this, action] {
+            GameTab *tab = currentTab();
+            QAction *own = tab ? tab->findChild<QAction *>(action) : nullptr;
+            if (own && own->isEnabled())
+                own->trigger();
+        });
+    m_tabActions.append({entry, action});
+}
+
+QList<QWidget *> TeacherWindow::windowParts() const
+{
+    QList<QWidget *> parts;
+    if (GameTab *tab = currentTab())
+        parts << tab->view() << tab->toolBar();
+    parts << m_mainToolBar;
+    if (m_problems->parentWidget()->isVisible())
+        parts << m_problems;
+    return parts;
+}
+
+void TeacherWindow::focusNextPart(int by)
+{
+    const QList<QWidget *> parts = windowParts();
+    if (parts.isEmpty())
+        return;
+    if (GameTab *tab = currentTab())
+        tab->closeEditor();
+    int at = -1;
+    for (int i = 0; i < parts.size() && at < 0; ++i)
+        if (QWidget *focus = QApplication::focusWidget();
+            focus && (focus == parts[i] || parts[i]->isAncestorOf(focus)))
+            at = i;
+    const int next = at < 0 ? 0 : (at + by + parts.size()) % parts.size();
+    QWidget *part = parts[next];
+    if (auto *bar = qobject_cast<QToolBar *>(part)) {
+        // Tool bar buttons take no focus of their own; here Tab walks them and Space presses.
+        QToolButton *first = nullptr;
+        for (QAction *action : bar->actions())
+            if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action))) {
+                button->setFocusPolicy(Qt::TabFocus);
+                if (!first && button->isVisible() && button->isEnabled())
+                    first = button;
+            }
+        if (first)
+            first->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    part->setFocus(Qt::ShortcutFocusReason);
+    if (auto *list = qobject_cast<QTreeWidget *>(part);
+        list && !list->currentItem() && list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(0));
 }
 
 void TeacherWindow::openKit(const QString &kitDir)
@@ -157,8 +300,8 @@ void TeacherWindow::openKit(const QString &kitDir)
     m_undoGroup->setActiveStack(tab(0) ? tab(0)->undoStack() : nullptr);
     m_copy->setVisible(!m_readOnlyWhy.isEmpty());
     m_save->setEnabled(m_readOnlyWhy.isEmpty());
-    setWindowTitle(
-        QStringLiteral("Διατροφή: εργαστήρι εκπαιδευτικού — %1[*]").arg(native(m_kitDir)));
+    // The workshop's name follows, as the application's display name.
+    setWindowTitle(native(m_kitDir) + QStringLiteral("[*]"));
     updateState();
 }
 
@@ -243,6 +386,10 @@ void TeacherWindow::updateState()
     }
     setWindowModified(!modifiedTabs().isEmpty());
     GameTab *current = currentTab();
+    for (const auto &[entry, name] : std::as_const(m_tabActions)) {
+        QAction *own = current ? current->findChild<QAction *>(name) : nullptr;
+        entry->setEnabled(own && own->isEnabled());
+    }
     if (!current) {
         m_status->clear();
         return;
@@ -301,10 +448,9 @@ void TeacherWindow::checkKit()
         item->setText(2, QStringLiteral("Κανένα πρόβλημα στον φάκελο."));
     }
     m_problems->parentWidget()->show();
-    statusBar()->showMessage(QStringLiteral("Έλεγχος: %1 προβλήματα και %2 προειδοποιήσεις.")
-                                 .arg(report.problems.size())
-                                 .arg(report.warnings.size()),
-                             10000);
+    m_problems->setFocus(Qt::ShortcutFocusReason);
+    m_problems->setCurrentItem(m_problems->topLevelItem(0));
+    statusBar()->showMessage(QStringLiteral("Έλεγχος: %1.").arg(reportCounts(report)), 10000);
 }
 
 void TeacherWindow::openProblem(const QString &file, int line)

@@ -7,6 +7,7 @@
 class GameTab;
 class QAction;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QToolBar;
 class QTreeWidget;
@@ -45,6 +46,17 @@ public:
     // Opens another kit (the copy just made) in place of this one.
     void openKit(const QString &kitDir);
 
+    // The menus of the menu bar, which hold every action of the window.
+    enum class Menu { File, Edit, Game, View };
+    QMenu *menu(Menu which) const;
+    // Adds an action of the window to a menu (to Αρχείο before its last part, Έξοδος), with its
+    // shortcuts, which work anywhere in the window: a few lines for each later action.
+    QAction *addMenuAction(Menu which, const QString &name, const QString &text,
+                           const QList<QKeySequence> &keys, std::function<void()> slot);
+    // The keyboard focus on the next (1) or previous (-1) part of the window: the table, the
+    // game's tools, the window's tools, the problem list when it is shown.
+    void focusNextPart(int by);
+
     // Where the copy goes: asks the teacher, starting from proposed; empty to cancel. Tests
     // replace the dialog.
     void setCopyFolderChooser(std::function<QString(const QString &proposed)> chooser)
@@ -62,6 +74,11 @@ private:
     void makePuzzlePicture(GameTab *tab);
     void makeDifferencePair(GameTab *tab);
     void updateState();
+    void addMenus();
+    // A menu entry for the current tab's action named action (a tab may not have it).
+    void addTabMenuAction(Menu which, const QString &action, const QString &text,
+                          const QList<QKeySequence> &keys);
+    QList<QWidget *> windowParts() const;
     QList<GameTab *> modifiedTabs() const;
     QString chooseCopyFolder(const QString &proposed);
 
@@ -73,6 +90,9 @@ private:
     QAction *m_save;
     QAction *m_copy;
     QLabel *m_status;
+    QList<QMenu *> m_menus;
+    QAction *m_fileEnd = nullptr;                  // the separator before Έξοδος
+    QList<QPair<QAction *, QString>> m_tabActions; // menu entries for the tab's own actions
     QTreeWidget *m_problems;
     std::function<QString(const QString &)> m_chooseCopyFolder;
 };

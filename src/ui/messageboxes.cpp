@@ -4,6 +4,7 @@
 #include "ui/activation.h"
 #include "ui/classiclook.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,6 +12,15 @@ namespace MessageBoxes {
 
 namespace {
 Answerer *g_answerer = nullptr;
+
+// The program's own title: the workshop names itself as the application's display name, the
+// children's program by its title.
+QString boxTitle()
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    return name.isEmpty() || name == QCoreApplication::applicationName() ? applicationTitle()
+                                                                         : name;
+}
 } // namespace
 
 void setAnswerer(Answerer *answerer)
@@ -29,7 +39,7 @@ void ok(QWidget *parent, const QString &text)
         g_answerer->answer(Kind::Ok, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::NoButton, parent);
     useClassicLook(&box);
     box.setTextFormat(Qt::PlainText);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -41,7 +51,7 @@ bool yesNo(QWidget *parent, const QString &text)
 {
     if (g_answerer)
         return g_answerer->answer(Kind::YesNo, text);
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::NoButton, parent);
     useClassicLook(&box);
     box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(QStringLiteral("Ναι"), QMessageBox::YesRole);
@@ -57,7 +67,7 @@ Choice saveDiscardCancel(QWidget *parent, const QString &text)
 {
     if (g_answerer)
         return g_answerer->choose(text);
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton *save = box.addButton(QStringLiteral("Αποθήκευση"), QMessageBox::AcceptRole);
     QPushButton *discard =

@@ -4,9 +4,9 @@
 
 class QWidget;
 
-// The message boxes of every window: modal, no icon, the application's title, either one OK
-// button, the buttons "Ναι" and "Όχι", or (before unsaved work is lost) "Αποθήκευση",
-// "Χωρίς αποθήκευση" and "Άκυρο".
+// The message boxes of every window: modal, no icon, the program's title (the application's
+// display name where the program sets one), either one OK button, the buttons "Ναι" and "Όχι",
+// or (before unsaved work is lost) "Αποθήκευση", "Χωρίς αποθήκευση" and "Άκυρο".
 namespace MessageBoxes {
 
 enum class Kind { Ok, YesNo, SaveDiscardCancel };

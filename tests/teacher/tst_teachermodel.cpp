@@ -426,7 +426,10 @@ private slots:
             QDir(place.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{QStringLiteral("Διατροφή")});
         QVERIFY(!CopyKit(from.path(), to).ok);
-        QVERIFY(!CopyKit(from.path(), from.filePath("files/copy")).ok);
+        const KitCopy inside = CopyKit(from.path(), from.filePath("files/copy"));
+        QVERIFY(!inside.ok);
+        QVERIFY2(inside.why.endsWith("μέσα στον ίδιο τον φάκελο του προγράμματος."),
+                 qPrintable(inside.why));
         QVERIFY(!CanWriteKit(from.filePath("files/limata.txt")).ok);
     }
 };

@@ -13,12 +13,15 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <optional>
@@ -59,6 +62,14 @@ QString verdict(GameTab *tab, int row)
     return tab->table()->index(row, tab->table()->verdictColumn()).data().toString();
 }
 
+// A key pressed wherever the focus is, as the keyboard sends it.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+}
+
 const QString Limata = QStringLiteral("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Ζουμερό φρούτο\r\n");
 
 } // namespace
@@ -77,6 +88,7 @@ private slots:
     void rowAddedWhereTheGameDoesNotReadIt();
     void saveAsksBeforeTheFileChanges_data();
     void saveAsksBeforeTheFileChanges();
+    void keyboardReachesEveryPartAndPutsCellsBack();
 };
 
 void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
@@ -85,18 +97,25 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("mark"); // ✔ plays, ⚠ plays with a warning, ✘ does not
+    QTest::addColumn<QString>("why");  // the start of the verdict, where it matters
     QTest::newRow("hangman word with accent and final sigma")
-        << "files/limata.txt" << QStringLiteral("φακές") << QStringLiteral("ΦΑΚΕΣ") << "✔";
+        << "files/limata.txt" << QStringLiteral("φακές") << QStringLiteral("ΦΑΚΕΣ") << "✔"
+        << QString();
     QTest::newRow("hangman word with a Latin o is refused")
-        << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛo") << "✘";
+        << "files/limata.txt" << QStringLiteral("Μήλo") << QStringLiteral("ΜΗΛo") << "✘"
+        << QString();
     QTest::newRow("hangman word with a blank before a second word keeps it")
-        << "files/limata.txt" << QStringLiteral("μήλο κ") << QStringLiteral("ΜΗΛΟ Κ") << "✘";
+        << "files/limata.txt" << QStringLiteral("μήλο κ") << QStringLiteral("ΜΗΛΟ Κ") << "✘"
+        << QString();
     QTest::newRow("hangman word the file has already warns")
-        << "files/limata.txt" << QStringLiteral("πορτοκάλι") << QStringLiteral("ΠΟΡΤΟΚΑΛΙ") << "⚠";
+        << "files/limata.txt" << QStringLiteral("πορτοκάλι") << QStringLiteral("ΠΟΡΤΟΚΑΛΙ") << "⚠"
+        << QString();
     QTest::newRow("word search word typed with a capital")
-        << "files/lexis.txt" << QStringLiteral("Καφές") << QStringLiteral("ΚΑΦΕΣ") << "✔";
-    QTest::newRow("quiz question kept exactly as typed")
-        << "files/gnosis.txt" << QStringLiteral("Τι τρώμε;") << QStringLiteral("Τι τρώμε;") << "✘";
+        << "files/lexis.txt" << QStringLiteral("Καφές") << QStringLiteral("ΚΑΦΕΣ") << "✔"
+        << QString();
+    QTest::newRow("quiz question kept exactly as typed, its answer not chosen yet")
+        << "files/gnosis.txt" << QStringLiteral("Τι τρώμε;") << QStringLiteral("Τι τρώμε;") << "✘"
+        << QStringLiteral("✘ Δεν παίζεται: δεν έχει διαλεχτεί η σωστή απάντηση (Α, Β ή Γ)");
 }
 
 // Every keystroke reaches the table: the open editor shows the word as the game stores it and
@@ -107,6 +126,7 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, mark);
+    QFETCH(QString, why);
     TestKit kit;
     QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
     TeacherWindow window(kit.path());
@@ -126,6 +146,7 @@ void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict()
     QVERIFY2(verdict(tab, rows).startsWith(mark), qPrintable(verdict(tab, rows)));
     if (mark != QStringLiteral("✔"))
         QVERIFY2(verdict(tab, rows).size() > 25, qPrintable(verdict(tab, rows))); // says why
+    QVERIFY2(verdict(tab, rows).startsWith(why), qPrintable(verdict(tab, rows)));
 }
 
 void TestTeacherWindow::hangmanTabTypedUndoneSavedAndReopened()
@@ -150,6 +171,10 @@ void TestTeacherWindow::hangmanTabTypedUndoneSavedAndReopened()
         type(editorOf(tab), QStringLiteral("Κόκκινο φρούτο"));
         QCOMPARE(cell(tab, 2, 1), QStringLiteral("Κόκκινο φρούτο"));
         QCOMPARE(window.tabs()->tabText(0), QStringLiteral("Κρεμάλα *"));
+        const QLabel *status = window.findChild<QLabel *>(QStringLiteral("status"));
+        QVERIFY2(status->text().endsWith(
+                     QStringLiteral("Αρχείο files/limata.txt, κωδικοποίηση Ελληνικά (Windows).")),
+                 qPrintable(status->text()));
 
         // One undo takes back the whole hint though the editor is still open, the next the
         // whole word, the next the new row; nothing typed comes back when the editor closes.
@@ -174,6 +199,12 @@ void TestTeacherWindow::hangmanTabTypedUndoneSavedAndReopened()
         QCOMPARE(saved.readAll(), QStringEncoder("windows-1253")
                                       .encode(Limata + QStringLiteral("ΜΗΛΟ=Κόκκινο φρούτο\r\n")));
 
+        // Undone and redone back to what is saved: nothing to save, nothing to ask.
+        trigger(&window, QStringLiteral("undo"));
+        QCOMPARE(window.tabs()->tabText(0), QStringLiteral("Κρεμάλα *"));
+        trigger(&window, QStringLiteral("redo"));
+        QCOMPARE(window.tabs()->tabText(0), QStringLiteral("Κρεμάλα"));
+
         // A change not saved: closing asks, and Cancel keeps the window and the change.
         tab->showRow(0);
         trigger(tab, QStringLiteral("moveDown"));
@@ -196,13 +227,15 @@ void TestTeacherWindow::checkedProblemOpensItsTabAndRow_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("counted"); // on the status line
     QTest::newRow("quiz answer out of range on line 3")
         << "files/gnosis.txt"
         << "Α;|α|β|γ|1\r\nΒ;|α|β|γ|2\r\nΓ;|α|β|γ|4\r\n"
-        << 3;
-    QTest::newRow("word search word with a digit on line 2") << "files/lexis.txt"
-                                                             << "ΜΗΛΟ\r\nΚΑΦ3\r\nΣΥΚΟ\r\n"
-                                                             << 2;
+        << 3 << "Έλεγχος: 1 πρόβλημα και 0 προειδοποιήσεις.";
+    QTest::newRow("word search word with a digit on line 2")
+        << "files/lexis.txt"
+        << "ΜΗΛΟ\r\nΚΑΦ3\r\nΣΥΚΟ\r\n"
+        << 2 << "Έλεγχος: 1 πρόβλημα και 0 προειδοποιήσεις.";
 }
 
 // A double click on a problem of the kit's check shows the file's tab at the problem's line.
@@ -211,13 +244,20 @@ void TestTeacherWindow::checkedProblemOpensItsTabAndRow()
     QFETCH(QString, file);
     QFETCH(QString, text);
     QFETCH(int, line);
-    TestKit kit;
-    QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
-    QVERIFY(kit.writeGreek(file, text));
-    TeacherWindow window(kit.path());
+    QFETCH(QString, counted);
+    // The shipped program, which is clean, with the one broken file.
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("kit"));
+    QVERIFY(CopyKit(QStringLiteral(DIATROFI_KIT_DIR), copy).ok);
+    QFile broken(copy + QLatin1Char('/') + file);
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write(QStringEncoder("windows-1253").encode(text));
+    broken.close();
+    TeacherWindow window(copy);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     trigger(&window, QStringLiteral("checkKit"));
+    QCOMPARE(window.statusBar()->currentMessage(), counted);
     auto *problems = window.findChild<QTreeWidget *>(QStringLiteral("kitProblems"));
     QVERIFY(problems && problems->isVisible());
     QTreeWidgetItem *problem = nullptr;
@@ -383,6 +423,68 @@ void TestTeacherWindow::rowAddedWhereTheGameDoesNotReadIt()
     QCOMPARE(now.join(u'/'), words);
     QVERIFY(verdict(tab, 10).startsWith(QStringLiteral("– Δεν διαβάζεται")));
     QVERIFY(!verdict(tab, tab->view()->currentIndex().row()).startsWith(QStringLiteral("–")));
+}
+
+// With the keyboard only: from inside a table's open editor every game's tab, the tools and the
+// problem list are reached; Escape takes back what was typed in the cell, Delete empties a cell.
+void TestTeacherWindow::keyboardReachesEveryPartAndPutsCellsBack()
+{
+    TestKit kit;
+    QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
+    ScriptedMessageBoxes boxes;
+    TeacherWindow window(kit.path());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    GameTab *hangman = window.tabForFile(QStringLiteral("files/limata.txt"));
+    hangman->view()->setFocus();
+    hangman->view()->setCurrentIndex(hangman->table()->index(1, 1));
+    press(Qt::Key_F2);
+    QVERIFY(editorOf(hangman));
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window.tabs()->currentIndex(), 1);
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(window.tabs()->currentIndex(), 2);
+    press(Qt::Key_PageUp, Qt::ControlModifier);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window.currentTab(), hangman);
+
+    const auto focusIn = [](const QWidget *part) {
+        return part == QApplication::focusWidget() ||
+               part->isAncestorOf(QApplication::focusWidget());
+    };
+    hangman->view()->setFocus();
+    press(Qt::Key_F6);
+    QVERIFY(focusIn(hangman->toolBar()));
+    press(Qt::Key_F6);
+    QVERIFY(focusIn(window.findChild<QWidget *>(QStringLiteral("mainToolBar"))));
+    press(Qt::Key_F6);
+    QVERIFY(focusIn(hangman->view()));
+    press(Qt::Key_F7);
+    auto *problems = window.findChild<QTreeWidget *>(QStringLiteral("kitProblems"));
+    QVERIFY(focusIn(problems) && problems->currentItem());
+    press(Qt::Key_F6);
+    QVERIFY(focusIn(hangman->view()));
+
+    // A hint typed over and taken back with Escape; a cell emptied with Delete and undone.
+    const QString hint = cell(hangman, 1, 1);
+    hangman->view()->setCurrentIndex(hangman->table()->index(1, 1));
+    press(Qt::Key_F2);
+    press(Qt::Key_End);
+    type(editorOf(hangman), QStringLiteral(" και γλυκό"));
+    QCOMPARE(cell(hangman, 1, 1), hint + QStringLiteral(" και γλυκό"));
+    press(Qt::Key_Escape);
+    QVERIFY(!editorOf(hangman));
+    QCOMPARE(cell(hangman, 1, 1), hint);
+    QVERIFY(!hangman->isModified());
+    press(Qt::Key_Delete);
+    QCOMPARE(cell(hangman, 1, 1), QString());
+    QVERIFY(!editorOf(hangman));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(hangman, 1, 1), hint);
+    press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(hangman->table()->rowCount(), 3);
+    QCOMPARE(boxes.texts, QStringList());
 }
 
 QTEST_MAIN(TestTeacherWindow)

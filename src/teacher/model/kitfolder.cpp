@@ -59,7 +59,8 @@ KitWritable CanWriteKit(const QString &kitDir)
     const QString files = QDir(kitDir).filePath(QStringLiteral("files"));
     const QString folder = QFileInfo(files).isDir() ? files : kitDir;
     const QString readOnly =
-        QStringLiteral("Το κιτ στον φάκελο «%1» δεν μπορεί να αλλάξει: %2").arg(shown(kitDir));
+        QStringLiteral("Ο φάκελος του προγράμματος «%1» δεν μπορεί να αλλάξει: %2")
+            .arg(shown(kitDir));
     if (!QFileInfo(folder).isDir())
         return {false, readOnly.arg(QStringLiteral("ο φάκελος δεν υπάρχει."))};
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".diatrofi-XXXXXX")));
@@ -89,14 +90,15 @@ KitCopy CopyKit(const QString &from, const QString &to,
                 const std::function<bool(const QString &file)> &progress)
 {
     const auto refuse = [&](const QString &why) {
-        return KitCopy{
-            false,
-            {},
-            QStringLiteral("Το κιτ δεν αντιγράφηκε στον φάκελο «%1»: %2").arg(shown(to), why)};
+        return KitCopy{false,
+                       {},
+                       QStringLiteral("Το πρόγραμμα δεν αντιγράφηκε στον φάκελο «%1»: %2")
+                           .arg(shown(to), why)};
     };
     const QFileInfo source(from);
     if (!source.isDir())
-        return refuse(QStringLiteral("το κιτ «%1» δεν είναι φάκελος.").arg(shown(from)));
+        return refuse(
+            QStringLiteral("ο φάκελος του προγράμματος «%1» δεν είναι φάκελος.").arg(shown(from)));
     const QFileInfo target(to);
     const QString targetPath = target.absoluteFilePath();
     if (target.exists() || target.isSymLink()) {
@@ -106,7 +108,7 @@ KitCopy CopyKit(const QString &from, const QString &to,
     }
     const QString sourcePath = source.canonicalFilePath();
     if ((targetPath + QLatin1Char('/')).startsWith(sourcePath + QLatin1Char('/')))
-        return refuse(QStringLiteral("βρίσκεται μέσα στο ίδιο το κιτ."));
+        return refuse(QStringLiteral("βρίσκεται μέσα στον ίδιο τον φάκελο του προγράμματος."));
     const QString parent = target.absolutePath();
     if (!QDir().mkpath(parent))
         return refuse(
@@ -150,7 +152,8 @@ KitCopy CopyKit(const QString &from, const QString &to,
             return refuse(QStringLiteral("η αντιγραφή ακυρώθηκε."));
     }
     if (error)
-        return refuse(QStringLiteral("το κιτ δεν διαβάστηκε: %1").arg(systemReason(error)));
+        return refuse(QStringLiteral("ο φάκελος του προγράμματος δεν διαβάστηκε: %1")
+                          .arg(systemReason(error)));
 
     // The temporary folder is private; the copy is the teacher's like any folder of hers.
     fs::permissions(copy,

@@ -129,11 +129,11 @@ QString EncodingName(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Windows1253:
-        return QStringLiteral("Windows-1253");
+        return QStringLiteral("Ελληνικά (Windows)");
     case TextEncoding::Utf8:
-        return QStringLiteral("UTF-8");
+        return QStringLiteral("Unicode (UTF-8)");
     case TextEncoding::Utf8WithBom:
         break;
     }
-    return QStringLiteral("UTF-8 με BOM");
+    return QStringLiteral("Unicode (UTF-8 με BOM)");
 }

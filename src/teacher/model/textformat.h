@@ -64,5 +64,5 @@ QByteArray LineEndBytes(LineEnd end);
 // character fits.
 QString NotInWindows1253(const QString &text);
 
-// Greek name of an encoding, for the status line: "Windows-1253", "UTF-8".
+// An encoding in the words a teacher knows it by: "Ελληνικά (Windows)", "Unicode (UTF-8)".
 QString EncodingName(TextEncoding encoding);

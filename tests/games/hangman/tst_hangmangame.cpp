@@ -1,6 +1,8 @@
 #include "games/hangman/hangmangame.h"
 #include "scriptedrandom.h"
 
+#include <QFile>
+#include <QStringDecoder>
 #include <QTest>
 
 #include <cmath>
@@ -234,6 +236,18 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QVERIFY(!game.Revealed(i));
         QCOMPARE(game.GuessLetter(alphabetIndex(u'Β')), HangmanGame::Outcome::Miss);
+    }
+
+    // The shipped file's comment tells the teacher what the game takes, no less, no more.
+    void shippedCommentStatesTheLimit()
+    {
+        QFile file(QStringLiteral(DIATROFI_KIT_DIR "/files/limata.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QStringDecoder("windows-1253").decode(file.readAll());
+        QVERIFY2(
+            text.contains(
+                QStringLiteral("# Η λέξη: ως %1 ελληνικά γράμματα").arg(WordList::MaxWordLength)),
+            qPrintable(text.left(200)));
     }
 
     void pictureFiles()
