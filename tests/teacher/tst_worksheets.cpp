@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRectF>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,36 @@ QList<float> draws()
     for (int i = 0; i < 40000; ++i)
         values.append(float(generator.bounded(1 << 24)) / float(1 << 24));
     return values;
+}
+
+// Each word's box on each page of a PDF, in points, as poppler reads it.
+struct PdfWord
+{
+    QString text;
+    QRectF box;
+};
+QList<QList<PdfWord>> pdfWords(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return {};
+    QList<QList<PdfWord>> pages;
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QRegularExpressionMatch &m : tag.globalMatch(html)) {
+        if (m.captured(0) == QStringLiteral("<page ")) {
+            pages.append(QList<PdfWord>());
+            continue;
+        }
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        pages.last().append(PdfWord{m.captured(5), QRectF(from, to)});
+    }
+    return pages;
 }
 
 const QStringList Words{"ΠΟΡΤΟΚΑΛΙ", "ΝΤΟΜΑΤΑ", "ΚΑΡΟΤΟ", "ΦΑΚΕΣ", "ΜΗΛΟ",
@@ -110,19 +142,38 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("onSheet");       // on the child's pages
         QTest::addColumn<QStringList>("onlyOnAnswers"); // on the answer pages, never before
-        QTest::newRow("quiz") << "gnosis"
-                              << QStringList{"Τι πίνουμε το πρωί;|Γάλα|Λάδι|Ξύδι|1",
-                                             "Χωρίς απάντηση|α|β|γ",
-                                             "Πόσα φρούτα τη μέρα;|Ένα|Πέντε|Κανένα| 2 "}
-                              << QStringList{"1.Τιπίνουμετοπρωί;",  "A)Γάλα", "B)Λάδι",  "Γ)Ξύδι",
-                                             "2.Πόσαφρούτατημέρα;", "A)Ένα",  "B)Πέντε", "Γ)Κανένα"}
-                              << QStringList{"Σωστήαπάντηση:A)Γάλα", "Σωστήαπάντηση:B)Πέντε"};
+        QTest::addColumn<QString>("choice"); // "heading:LINE", "lines:1,3"; empty for all
+        QTest::addColumn<QStringList>("nowhere");
+        const QStringList quiz{"Τι πίνουμε το πρωί;|Γάλα|Λάδι|Ξύδι|1", "Χωρίς απάντηση|α|β|γ",
+                               "Πόσα φρούτα τη μέρα;|Ένα|Πέντε|Κανένα| 2 "};
+        QTest::newRow("quiz, with its score line")
+            << "gnosis" << quiz
+            << QStringList{"1.Τιπίνουμετοπρωί;",       "A)Γάλα", "B)Λάδι",  "Γ)Ξύδι",
+                           "2.Πόσαφρούτατημέρα;",      "A)Ένα",  "B)Πέντε", "Γ)Κανένα",
+                           "Σωστέςαπαντήσεις:____από2"}
+            << QStringList{"Σωστήαπάντηση:A)Γάλα", "Σωστήαπάντηση:B)Πέντε"} << QString()
+            << QStringList();
+        QTest::newRow("quiz: the lines selected in the tab")
+            << "gnosis" << quiz << QStringList{"1.Πόσαφρούτατημέρα;", "Σωστέςαπαντήσεις:____από1"}
+            << QStringList{"Σωστήαπάντηση:B)Πέντε"} << "lines:2,3"
+            << QStringList{"Τιπίνουμε", "Γάλα"};
+        const QStringList hangman{"# σχόλιο", "ΜΗΛΟ=Κόκκινο ή πράσινο φρούτο", "χωρίςίσον",
+                                  "ΨΩΜΙ=Το φτιάχνει ο φούρναρης"};
         QTest::newRow("hangman: the word on the answers only, its first letter given")
-            << "kremala"
-            << QStringList{"# σχόλιο", "ΜΗΛΟ=Κόκκινο ή πράσινο φρούτο", "χωρίςίσον",
-                           "ΨΩΜΙ=Το φτιάχνει ο φούρναρης"}
+            << "kremala" << hangman
             << QStringList{"1.ΚόκκινοήπράσινοφρούτοΜ", "2.ΤοφτιάχνειοφούρναρηςΨ"}
-            << QStringList{"ΜΗΛΟ", "ΨΩΜΙ"};
+            << QStringList{"ΜΗΛΟ", "ΨΩΜΙ"} << QString() << QStringList();
+        QTest::newRow("hangman: the entries under one heading")
+            << "kremala"
+            << QStringList{"# Όλα",
+                           "# Φρούτα",
+                           "ΜΗΛΟ=φρούτο",
+                           "# Ψωμί",
+                           "ΨΩΜΙ=του φούρνου",
+                           "# Φρούτα και πάλι",
+                           "ΡΟΔΙ=κι αυτό φρούτο"}
+            << QStringList{"1.φρούτοΜ"} << QStringList{"ΜΗΛΟ"} << "heading:# Φρούτα"
+            << QStringList{"ΨΩΜΙ", "φούρνου", "ΡΟΔΙ"};
         QStringList many, hints, words;
         for (int i = 1; i <= 80; ++i) {
             // Words of 7 to 21 letters, each its own: two letters count i, Ω ends it.
@@ -134,7 +185,7 @@ private slots:
             words << word;
         }
         QTest::newRow("hangman: eighty entries run over pages")
-            << "kremala" << many << hints << words;
+            << "kremala" << many << hints << words << QString() << QStringList();
     }
     void entrySheets()
     {
@@ -142,11 +193,24 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, onSheet);
         QFETCH(QStringList, onlyOnAnswers);
+        QFETCH(QString, choice);
+        QFETCH(QStringList, nowhere);
+        SheetChoice chosen;
+        if (choice.startsWith(QStringLiteral("heading:"))) {
+            chosen.entries = SheetChoice::Entries::Heading;
+            chosen.heading = choice.mid(8);
+        } else if (choice.startsWith(QStringLiteral("lines:"))) {
+            chosen.entries = SheetChoice::Entries::Lines;
+            for (const QString &line : choice.mid(6).split(QChar(',')))
+                chosen.lines.append(line.toInt());
+        }
         ScriptedRandom random;
         const QString path = pdf(game + QStringLiteral(".pdf"));
-        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, random), true));
+        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, chosen, random), true));
         const QStringList withAnswers = pdfPages(path);
-        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, random), false));
+        for (const QString &text : nowhere)
+            QVERIFY2(!withAnswers.join(QString()).contains(text), qPrintable(text));
+        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, chosen, random), false));
         const QStringList pages = pdfPages(path);
         QVERIFY(!pages.isEmpty());
         QCOMPARE(withAnswers.mid(0, pages.size()), pages);
@@ -159,6 +223,82 @@ private slots:
             QVERIFY2(!sheet.contains(text), qPrintable(text));
         }
         QCOMPARE(random.draws(), 0);
+    }
+
+    // Every text the game accepts is shown whole: inside the margins and over no other text.
+    void longTextStaysInside_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("whole"); // read whole, wrapped or not
+        const QString longest = QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΑ");
+        QTest::newRow("hangman: a word of 25 letters")
+            << "kremala" << QStringList{longest + "=Η μεγαλύτερη λέξη", "ΜΗΛΟ=Φρούτο"} << longest;
+        QString joined;
+        while (joined.size() < 60)
+            joined += QStringLiteral("ΦΡΟΥΤΑ_");
+        joined.truncate(60);
+        QTest::newRow("quiz: an answer of 60 characters without a blank")
+            << "gnosis" << QStringList{"Ποιο;|" + joined + "|Β|Γ|1"} << joined;
+        const QString address = QStringLiteral("https://www.sxoleio.example/") + joined;
+        QTest::newRow("hangman: a hint that is a web address")
+            << "kremala" << QStringList{"ΜΗΛΟ=" + address} << address;
+    }
+    void longTextStaysInside()
+    {
+        QFETCH(QString, game);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, whole);
+        ScriptedRandom random;
+        const QString path = pdf(QStringLiteral("long-%1.pdf").arg(game));
+        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, random), true));
+        QVERIFY2(pdfPages(path).join(QString()).contains(whole),
+                 qPrintable(pdfPages(path).join("|")));
+        const QRectF inside(42.5 - 1, 42.5 - 1, 595.3 - 85 + 2, 841.9 - 85 + 2);
+        const QList<QList<PdfWord>> pages = pdfWords(path);
+        QVERIFY(!pages.isEmpty());
+        for (const QList<PdfWord> &page : pages)
+            for (qsizetype i = 0; i < page.size(); ++i) {
+                QVERIFY2(inside.contains(page[i].box), qPrintable(page[i].text));
+                for (qsizetype j = i + 1; j < page.size(); ++j) {
+                    const QRectF both = page[i].box.intersected(page[j].box);
+                    QVERIFY2(both.width() < 0.5 || both.height() < 0.5,
+                             qPrintable(page[i].text + " / " + page[j].text));
+                }
+            }
+    }
+
+    // Entries drawn at random are so many different ones of the file; the quiz's versions
+    // keep every question with its right answer, in orders of their own.
+    void drawnChoices()
+    {
+        QStringList lines;
+        for (int i = 0; i < 30; ++i)
+            lines << QStringLiteral("Ερώτηση %1|σωστό %1|λάθος %1|άλλο %1|1").arg(i);
+        ScriptedRandom random(draws());
+        SheetChoice choice;
+        choice.entries = SheetChoice::Entries::Random;
+        choice.count = 5;
+        choice.versions = true;
+        const Worksheets sheets = PrepareWorksheets("gnosis", lines, 1, choice, random);
+        QCOMPARE(sheets.questions.size(), 5);
+        QCOMPARE(sheets.versionB.size(), 5);
+        QStringList a, b;
+        for (const QuizQuestion &q : sheets.questions) {
+            const QString options[] = {q.Answer1, q.Answer2, q.Answer3};
+            QCOMPARE(options[q.CorrectAnswer - 1], QString(q.Question).replace("Ερώτηση", "σωστό"));
+            a << q.Question;
+        }
+        for (const QuizQuestion &q : sheets.versionB) {
+            const QString options[] = {q.Answer1, q.Answer2, q.Answer3};
+            QCOMPARE(options[q.CorrectAnswer - 1], QString(q.Question).replace("Ερώτηση", "σωστό"));
+            b << q.Question;
+        }
+        QVERIFY(a != b);
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        QCOMPARE(a, b);
+        QCOMPARE(QSet<QString>(a.begin(), a.end()).size(), 5);
     }
 
     // Nothing written, and the reason in the checker's words.
