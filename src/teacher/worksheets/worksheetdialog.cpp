@@ -71,10 +71,12 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
 
     m_title = new QLineEdit(this);
     m_title->setPlaceholderText(title);
+    m_title->setMaxLength(60); // two lines of the page's band
     m_title->setAccessibleName(QStringLiteral("Τίτλος"));
     form->addRow(QStringLiteral("&Τίτλος:"), m_title);
     m_instruction = new QLineEdit(this);
     m_instruction->setPlaceholderText(DefaultInstruction(game));
+    m_instruction->setMaxLength(400);
     m_instruction->setToolTip(DefaultInstruction(game));
     m_instruction->setAccessibleName(QStringLiteral("Οδηγία"));
     form->addRow(QStringLiteral("&Οδηγία:"), m_instruction);
@@ -99,7 +101,9 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
     auto *entriesRow = new QHBoxLayout;
     entriesRow->addWidget(m_entries, 1);
     entriesRow->addWidget(m_count);
-    form->addRow(QStringLiteral("Τι &μπαίνει:"), entriesRow);
+    auto *entriesLabel = new QLabel(QStringLiteral("Τι &μπαίνει:"), this);
+    entriesLabel->setBuddy(m_entries);
+    form->addRow(entriesLabel, entriesRow);
 
     m_versions = new QCheckBox(
         QStringLiteral("Δύο εκδοχές, Α και Β, με άλλη σειρά ερωτήσεων και απαντήσεων"), this);

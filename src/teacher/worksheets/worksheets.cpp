@@ -123,8 +123,8 @@ public:
         p.setBrush(TitleRed);
         p.drawRect(rect(0, 0, 3, BandMm));
         p.setBrush(Qt::NoBrush);
-        // What the page is on the right, the title in the room left, smaller when it is long
-        // and cut with "…" only past the smallest size.
+        // What the page is on the right, the title in the room left: smaller when it is long,
+        // on two lines when that is not enough, cut with "…" only past them.
         p.setPen(Teal);
         p.setFont(sheetFont(12, true));
         const double whatWidth =
@@ -132,17 +132,26 @@ public:
         p.drawText(rect(PageWidthMm - 6 - whatWidth, 0, whatWidth, BandMm),
                    Qt::AlignRight | Qt::AlignVCenter, what);
         const double titleWidth = PageWidthMm - 6 - whatWidth - 12;
+        const auto widthOf = [this](const QFont &font) {
+            return QFontMetricsF(font, &m_device).horizontalAdvance(m_sheets.title) / m_perMm;
+        };
         double points = 24;
-        QFont titleFont = sheetFont(points, true);
-        while (points > 12 &&
-               QFontMetricsF(titleFont, &m_device).horizontalAdvance(m_sheets.title) / m_perMm >
-                   titleWidth)
-            titleFont = sheetFont(points -= 1, true);
+        while (points > 12 && widthOf(sheetFont(points, true)) > titleWidth)
+            points -= 1;
         p.setPen(TitleRed);
-        p.setFont(titleFont);
-        p.drawText(rect(8, 0, titleWidth, BandMm), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(titleFont, &m_device)
-                       .elidedText(m_sheets.title, Qt::ElideRight, mm(titleWidth)));
+        if (widthOf(sheetFont(points, true)) <= titleWidth) {
+            p.setFont(sheetFont(points, true));
+            p.drawText(rect(8, 0, titleWidth, BandMm), Qt::AlignLeft | Qt::AlignVCenter,
+                       m_sheets.title);
+        } else {
+            const QFont small = sheetFont(11, true);
+            const QString fitted =
+                QFontMetricsF(small, &m_device)
+                    .elidedText(m_sheets.title, Qt::ElideRight, mm(2 * titleWidth - 10));
+            p.setFont(small);
+            p.drawText(rect(8, 0, titleWidth, BandMm),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, fitted);
+        }
 
         p.setFont(sheetFont(8));
         p.setPen(Grey);
