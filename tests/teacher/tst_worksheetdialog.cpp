@@ -135,15 +135,14 @@ private slots:
         QVERIFY(!copiesBox(dialog)->isVisibleTo(&dialog)); // copies: word search only
         if (!QPrinterInfo::availablePrinters().isEmpty())
             QSKIP("a printer is installed here");
-        for (QPushButton *button : dialog.findChildren<QPushButton *>())
-            if (button->text() == QStringLiteral("Εκτύπωση…"))
-                button->click();
-        QVERIFY2(dialog.status().contains(QStringLiteral("εκτυπωτής")),
-                 qPrintable(dialog.status()));
-        // The message has the room of all its lines.
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto *status = dialog.findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        press(dialog, QStringLiteral("Εκτύπωση…"));
+        QVERIFY2(dialog.status().contains(QStringLiteral("εκτυπωτής")),
+                 qPrintable(dialog.status()));
+        // The longer message has the room of all its lines.
+        QTest::qWait(50);
+        QLabel *status = nullptr;
         for (QLabel *label : dialog.findChildren<QLabel *>())
             if (label->text() == dialog.status())
                 status = label;
