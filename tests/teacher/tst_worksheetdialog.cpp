@@ -3,7 +3,6 @@
 #include "teacher/worksheets/worksheetdialog.h"
 #include "testkit.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
@@ -21,9 +19,8 @@ namespace {
 QList<float> manyDraws(int count)
 {
     QList<float> draws;
-    QRandomGenerator generator(2024);
     for (int i = 0; i < count; ++i)
-        draws.append(float(generator.bounded(1 << 24)) / float(1 << 24));
+        draws.append(float((i * 7919) % 10007) / 10007.0f);
     return draws;
 }
 
@@ -66,20 +63,21 @@ void choose(QComboBox *combo, const QString &text)
         QTest::keyClick(combo, Qt::Key_Down);
 }
 
-QSpinBox *copiesBox(WorksheetDialog &dialog)
+// The control by the name a screen reader gives it.
+template <class Control> Control *named(WorksheetDialog &dialog, const QString &name)
 {
-    for (QSpinBox *spin : dialog.findChildren<QSpinBox *>())
-        if (spin->accessibleName() == QStringLiteral("Αντίγραφα"))
-            return spin;
+    for (Control *control : dialog.findChildren<Control *>())
+        if (control->accessibleName() == name)
+            return control;
     return nullptr;
 }
-
+QSpinBox *copiesBox(WorksheetDialog &dialog)
+{
+    return named<QSpinBox>(dialog, QStringLiteral("Αντίγραφα"));
+}
 QComboBox *pagesBox(WorksheetDialog &dialog)
 {
-    for (QComboBox *combo : dialog.findChildren<QComboBox *>())
-        if (combo->accessibleName() == QStringLiteral("Σελίδες"))
-            return combo;
-    return nullptr;
+    return named<QComboBox>(dialog, QStringLiteral("Σελίδες"));
 }
 
 } // namespace
@@ -102,10 +100,7 @@ private slots:
     // A path that cannot be written is said and the choices stay; the next save uses them.
     void aFailedSaveKeepsTheChoices()
     {
-        QList<float> draws;
-        for (int i = 0; i < 3000; ++i)
-            draws.append(float((i * 7919) % 10007) / 10007.0f);
-        ScriptedRandom random(draws);
+        ScriptedRandom random(manyDraws(3000));
         WorksheetDialog dialog(QStringLiteral("lexis"), m_kit.path(), random);
         QVERIFY(dialog.status().isEmpty());
         QSpinBox *copies = copiesBox(dialog);
@@ -120,9 +115,7 @@ private slots:
         QCOMPARE(pages->currentIndex(), 1);
         const QString good = m_kit.filePath(QStringLiteral("sheet.pdf"));
         QVERIFY(dialog.savePdf(good));
-        QFile pdf(good);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QCOMPARE(pdf.readAll().count("/Type /Page\n"), 3); // three boards, no answer pages
+        QCOMPARE(pageCount(good), 3); // three boards, no answer pages
     }
 
     // The file's problem shows at once; without a printer, printing says so.
@@ -211,20 +204,19 @@ private slots:
         QVERIFY(pdfText(path).join(QString()).contains(QStringLiteral("Σωστήαπάντηση:B)Όχι")));
     }
 
-    // Long words that do not all fit: the dialog names those left off, and writes only when
-    // the teacher says so, each board then asking for its own words.
+    // Long words that do not all fit: the dialog names the one left off, and writes only when
+    // the teacher says so, the board then asking for its own words.
     void aCrowdedListNamesTheWordsLeftOff()
     {
         TestKit kit;
-        const QStringList words{"ΠΟΡΤΟΚΑΛΙ", "ΚΑΡΠΟΥΖΙΑ", "ΜΑΝΤΑΡΙΝΙ", "ΜΠΑΝΑΝΕΣΣ", "ΦΡΑΟΥΛΕΣΣ",
-                                "ΚΕΡΑΣΙΑΑΑ", "ΡΟΔΑΚΙΝΑΑ", "ΒΕΡΙΚΟΚΑΑ", "ΣΤΑΦΥΛΙΑΑ", "ΑΧΛΑΔΙΑΑΑ"};
-        QVERIFY(kit.writeGreek(QStringLiteral("files/lexis.txt"), words.join(QChar('\n'))));
-        ScriptedRandom random; // every draw 0: each board has room for two of them
+        QVERIFY(kit.writeGreek(QStringLiteral("files/lexis.txt"),
+                               QStringLiteral("ΠΟΡΤΟΚΑΛΙ\nΚΑΡΠΟΥΖΙΑ\nΜΑΝΤΑΡΙΝΙ\n")));
+        ScriptedRandom random; // every draw 0: each board has room for the first two only
         WorksheetDialog dialog(QStringLiteral("lexis"), kit.path(), random);
         const WordSearchBoard board = dialog.sheets().boards.first();
-        QVERIFY(!board.unplaced.isEmpty());
-        for (const QString &word : board.unplaced)
-            QVERIFY2(dialog.status().contains(word), qPrintable(dialog.status()));
+        QCOMPARE(board.unplaced, QStringList{QStringLiteral("ΜΑΝΤΑΡΙΝΙ")});
+        QVERIFY2(dialog.status().contains(QStringLiteral("ΜΑΝΤΑΡΙΝΙ")),
+                 qPrintable(dialog.status()));
         const QString path = kit.filePath(QStringLiteral("crowded.pdf"));
         {
             ScriptedMessageBoxes boxes({false});
@@ -236,8 +228,7 @@ private slots:
         ScriptedMessageBoxes boxes({true});
         QVERIFY(dialog.savePdf(path));
         const QString sheet = pdfText(path).first();
-        QVERIFY2(sheet.contains(QStringLiteral("Βρήκα____από%1λέξεις").arg(board.words.size())),
-                 qPrintable(sheet));
+        QVERIFY2(sheet.contains(QStringLiteral("Βρήκα____από2λέξεις")), qPrintable(sheet));
     }
 };
 

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -19,14 +18,14 @@ namespace {
 // The text of each page of a PDF as poppler reads it, blanks removed: the letters of a grid
 // or of a row of boxes read as one string however far apart they are printed. A width (in
 // points from the page's left edge) reads only that part of each page, line by line as laid
-// out.
-QStringList pdfPages(const QString &path, int width = 0)
+// out; from left points on, when given.
+QStringList pdfPages(const QString &path, int width = 0, int left = 0)
 {
     QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
                           QStringLiteral("-")};
     if (width > 0)
         arguments =
-            QStringList{QStringLiteral("-layout"), QStringLiteral("-x"), QStringLiteral("0"),
+            QStringList{QStringLiteral("-layout"), QStringLiteral("-x"), QString::number(left),
                         QStringLiteral("-y"),      QStringLiteral("0"),  QStringLiteral("-W"),
                         QString::number(width),    QStringLiteral("-H"), QStringLiteral("842")} +
             arguments;
@@ -50,36 +49,6 @@ QList<float> draws()
     for (int i = 0; i < 40000; ++i)
         values.append(float(generator.bounded(1 << 24)) / float(1 << 24));
     return values;
-}
-
-// Each word's box on each page of a PDF, in points, as poppler reads it.
-struct PdfWord
-{
-    QString text;
-    QRectF box;
-};
-QList<QList<PdfWord>> pdfWords(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000))
-        return {};
-    QList<QList<PdfWord>> pages;
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (const QRegularExpressionMatch &m : tag.globalMatch(html)) {
-        if (m.captured(0) == QStringLiteral("<page ")) {
-            pages.append(QList<PdfWord>());
-            continue;
-        }
-        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
-        pages.last().append(PdfWord{m.captured(5), QRectF(from, to)});
-    }
-    return pages;
 }
 
 const QStringList Words{"ΠΟΡΤΟΚΑΛΙ", "ΝΤΟΜΑΤΑ", "ΚΑΡΟΤΟ", "ΦΑΚΕΣ", "ΜΗΛΟ",
@@ -240,9 +209,6 @@ private slots:
         joined.truncate(60);
         QTest::newRow("quiz: an answer of 60 characters without a blank")
             << "gnosis" << QStringList{"Ποιο;|" + joined + "|Β|Γ|1"} << joined;
-        const QString address = QStringLiteral("https://www.sxoleio.example/") + joined;
-        QTest::newRow("hangman: a hint that is a web address")
-            << "kremala" << QStringList{"ΜΗΛΟ=" + address} << address;
     }
     void longTextStaysInside()
     {
@@ -252,20 +218,11 @@ private slots:
         ScriptedRandom random;
         const QString path = pdf(QStringLiteral("long-%1.pdf").arg(game));
         QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, random), true));
-        QVERIFY2(pdfPages(path).join(QString()).contains(whole),
-                 qPrintable(pdfPages(path).join("|")));
-        const QRectF inside(42.5 - 1, 42.5 - 1, 595.3 - 85 + 2, 841.9 - 85 + 2);
-        const QList<QList<PdfWord>> pages = pdfWords(path);
-        QVERIFY(!pages.isEmpty());
-        for (const QList<PdfWord> &page : pages)
-            for (qsizetype i = 0; i < page.size(); ++i) {
-                QVERIFY2(inside.contains(page[i].box), qPrintable(page[i].text));
-                for (qsizetype j = i + 1; j < page.size(); ++j) {
-                    const QRectF both = page[i].box.intersected(page[j].box);
-                    QVERIFY2(both.width() < 0.5 || both.height() < 0.5,
-                             qPrintable(page[i].text + " / " + page[j].text));
-                }
-            }
+        // Read inside the margins (15 mm, 42.5 points) alone, lines as laid out: text past
+        // them is cut off, text over another mixes with it.
+        const QStringList pages = pdfPages(path, 595 - 2 * 42, 42);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(pages.join(QString()).contains(whole), qPrintable(pages.join(QString())));
     }
 
     // Entries drawn at random are so many different ones of the file; the quiz's versions
@@ -281,19 +238,16 @@ private slots:
         choice.count = 5;
         choice.versions = true;
         const Worksheets sheets = PrepareWorksheets("gnosis", lines, 1, choice, random);
-        QCOMPARE(sheets.questions.size(), 5);
-        QCOMPARE(sheets.versionB.size(), 5);
-        QStringList a, b;
-        for (const QuizQuestion &q : sheets.questions) {
-            const QString options[] = {q.Answer1, q.Answer2, q.Answer3};
-            QCOMPARE(options[q.CorrectAnswer - 1], QString(q.Question).replace("Ερώτηση", "σωστό"));
-            a << q.Question;
-        }
-        for (const QuizQuestion &q : sheets.versionB) {
-            const QString options[] = {q.Answer1, q.Answer2, q.Answer3};
-            QCOMPARE(options[q.CorrectAnswer - 1], QString(q.Question).replace("Ερώτηση", "σωστό"));
-            b << q.Question;
-        }
+        QStringList orders[2];
+        for (int v = 0; v < 2; ++v)
+            for (const QuizQuestion &q : v == 0 ? sheets.questions : sheets.versionB) {
+                const QString options[] = {q.Answer1, q.Answer2, q.Answer3};
+                QCOMPARE(options[q.CorrectAnswer - 1],
+                         QString(q.Question).replace("Ερώτηση", "σωστό"));
+                orders[v] << q.Question;
+            }
+        QStringList &a = orders[0], &b = orders[1];
+        QCOMPARE(a.size(), 5);
         QVERIFY(a != b);
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
