@@ -429,6 +429,16 @@ void GameTab::addEntry(const QStringList &fields)
     showRow(offerReadPlace(row, false));
 }
 
+QList<int> GameTab::selectedLines() const
+{
+    QList<int> lines;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes())
+        if (!lines.contains(index.row() + 1))
+            lines.append(index.row() + 1);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 void GameTab::removeSelectedRows()
 {
     if (!m_editable)

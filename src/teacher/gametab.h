@@ -52,6 +52,8 @@ public:
     void addEntry(const QStringList &fields);
     void removeSelectedRows();
     void moveCurrentRow(int by);
+    // The lines of the rows selected (counting from 1), in file order; for a worksheet of them.
+    QList<int> selectedLines() const;
     // Selects the row (counting from 0) and scrolls to it.
     void showRow(int row);
     // Closes a cell's editor (what it holds is in the table already), before an undo or a save.

@@ -327,7 +327,7 @@ void TeacherWindow::printWorksheets(GameTab *tab)
     if (!saveBefore(QStringLiteral("Τα φύλλα εργασίας γίνονται από τα αρχεία όπως είναι "
                                    "αποθηκευμένα.")))
         return;
-    WorksheetDialog dialog(tab->game().window, m_kitDir, this);
+    WorksheetDialog dialog(tab->game().window, m_kitDir, this, tab->selectedLines());
     dialog.exec();
 }
 

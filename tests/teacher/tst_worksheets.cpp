@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,14 +21,14 @@ namespace {
 // The text of each page of a PDF as poppler reads it, blanks removed: the letters of a grid
 // or of a row of boxes read as one string however far apart they are printed. A width (in
 // points from the page's left edge) reads only that part of each page, line by line as laid
-// out.
-QStringList pdfPages(const QString &path, int width = 0)
+// out; from left points on, when given.
+QStringList pdfPages(const QString &path, int width = 0, int left = 0)
 {
     QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
                           QStringLiteral("-")};
     if (width > 0)
         arguments =
-            QStringList{QStringLiteral("-layout"), QStringLiteral("-x"), QStringLiteral("0"),
+            QStringList{QStringLiteral("-layout"), QStringLiteral("-x"), QString::number(left),
                         QStringLiteral("-y"),      QStringLiteral("0"),  QStringLiteral("-W"),
                         QString::number(width),    QStringLiteral("-H"), QStringLiteral("842")} +
             arguments;
@@ -113,19 +114,38 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("onSheet");       // on the child's pages
         QTest::addColumn<QStringList>("onlyOnAnswers"); // on the answer pages, never before
-        QTest::newRow("quiz") << "gnosis"
-                              << QStringList{"Τι πίνουμε το πρωί;|Γάλα|Λάδι|Ξύδι|1",
-                                             "Χωρίς απάντηση|α|β|γ",
-                                             "Πόσα φρούτα τη μέρα;|Ένα|Πέντε|Κανένα| 2 "}
-                              << QStringList{"1.Τιπίνουμετοπρωί;",  "A)Γάλα", "B)Λάδι",  "Γ)Ξύδι",
-                                             "2.Πόσαφρούτατημέρα;", "A)Ένα",  "B)Πέντε", "Γ)Κανένα"}
-                              << QStringList{"Σωστήαπάντηση:A)Γάλα", "Σωστήαπάντηση:B)Πέντε"};
+        QTest::addColumn<QString>("choice"); // "heading:LINE", "lines:1,3"; empty for all
+        QTest::addColumn<QStringList>("nowhere");
+        const QStringList quiz{"Τι πίνουμε το πρωί;|Γάλα|Λάδι|Ξύδι|1", "Χωρίς απάντηση|α|β|γ",
+                               "Πόσα φρούτα τη μέρα;|Ένα|Πέντε|Κανένα| 2 "};
+        QTest::newRow("quiz, with its score line")
+            << "gnosis" << quiz
+            << QStringList{"1.Τιπίνουμετοπρωί;",       "A)Γάλα", "B)Λάδι",  "Γ)Ξύδι",
+                           "2.Πόσαφρούτατημέρα;",      "A)Ένα",  "B)Πέντε", "Γ)Κανένα",
+                           "Σωστέςαπαντήσεις:____από2"}
+            << QStringList{"Σωστήαπάντηση:A)Γάλα", "Σωστήαπάντηση:B)Πέντε"} << QString()
+            << QStringList();
+        QTest::newRow("quiz: the lines selected in the tab")
+            << "gnosis" << quiz << QStringList{"1.Πόσαφρούτατημέρα;", "Σωστέςαπαντήσεις:____από1"}
+            << QStringList{"Σωστήαπάντηση:B)Πέντε"} << "lines:2,3"
+            << QStringList{"Τιπίνουμε", "Γάλα"};
+        const QStringList hangman{"# σχόλιο", "ΜΗΛΟ=Κόκκινο ή πράσινο φρούτο", "χωρίςίσον",
+                                  "ΨΩΜΙ=Το φτιάχνει ο φούρναρης"};
         QTest::newRow("hangman: the word on the answers only, its first letter given")
-            << "kremala"
-            << QStringList{"# σχόλιο", "ΜΗΛΟ=Κόκκινο ή πράσινο φρούτο", "χωρίςίσον",
-                           "ΨΩΜΙ=Το φτιάχνει ο φούρναρης"}
+            << "kremala" << hangman
             << QStringList{"1.ΚόκκινοήπράσινοφρούτοΜ", "2.ΤοφτιάχνειοφούρναρηςΨ"}
-            << QStringList{"ΜΗΛΟ", "ΨΩΜΙ"};
+            << QStringList{"ΜΗΛΟ", "ΨΩΜΙ"} << QString() << QStringList();
+        QTest::newRow("hangman: the entries under one heading")
+            << "kremala"
+            << QStringList{"# Όλα",
+                           "# Φρούτα",
+                           "ΜΗΛΟ=φρούτο",
+                           "# Ψωμί",
+                           "ΨΩΜΙ=του φούρνου",
+                           "# Φρούτα και πάλι",
+                           "ΡΟΔΙ=κι αυτό φρούτο"}
+            << QStringList{"1.φρούτοΜ"} << QStringList{"ΜΗΛΟ"} << "heading:# Φρούτα"
+            << QStringList{"ΨΩΜΙ", "φούρνου", "ΡΟΔΙ"};
         QStringList many, hints, words;
         for (int i = 1; i <= 80; ++i) {
             // Words of 7 to 21 letters, each its own: two letters count i, Ω ends it.
@@ -137,7 +157,7 @@ private slots:
             words << word;
         }
         QTest::newRow("hangman: eighty entries run over pages")
-            << "kremala" << many << hints << words;
+            << "kremala" << many << hints << words << QString() << QStringList();
     }
     void entrySheets()
     {
@@ -145,11 +165,24 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, onSheet);
         QFETCH(QStringList, onlyOnAnswers);
+        QFETCH(QString, choice);
+        QFETCH(QStringList, nowhere);
+        SheetChoice chosen;
+        if (choice.startsWith(QStringLiteral("heading:"))) {
+            chosen.entries = SheetChoice::Entries::Heading;
+            chosen.heading = choice.mid(8);
+        } else if (choice.startsWith(QStringLiteral("lines:"))) {
+            chosen.entries = SheetChoice::Entries::Lines;
+            for (const QString &line : choice.mid(6).split(QChar(',')))
+                chosen.lines.append(line.toInt());
+        }
         ScriptedRandom random;
         const QString path = pdf(game + QStringLiteral(".pdf"));
-        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, random), true));
+        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, chosen, random), true));
         const QStringList withAnswers = pdfPages(path);
-        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, random), false));
+        for (const QString &text : nowhere)
+            QVERIFY2(!withAnswers.join(QString()).contains(text), qPrintable(text));
+        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, chosen, random), false));
         const QStringList pages = pdfPages(path);
         QVERIFY(!pages.isEmpty());
         QCOMPARE(withAnswers.mid(0, pages.size()), pages);
@@ -162,6 +195,67 @@ private slots:
             QVERIFY2(!sheet.contains(text), qPrintable(text));
         }
         QCOMPARE(random.draws(), 0);
+    }
+
+    // Every text the game accepts is shown whole: inside the margins and over no other text.
+    void longTextStaysInside_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("whole"); // read whole, wrapped or not
+        const QString longest = QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΑ");
+        QTest::newRow("hangman: a word of 25 letters")
+            << "kremala" << QStringList{longest + "=Η μεγαλύτερη λέξη", "ΜΗΛΟ=Φρούτο"} << longest;
+        QString joined;
+        while (joined.size() < 60)
+            joined += QStringLiteral("ΦΡΟΥΤΑ_");
+        joined.truncate(60);
+        QTest::newRow("quiz: an answer of 60 characters without a blank")
+            << "gnosis" << QStringList{"Ποιο;|" + joined + "|Β|Γ|1"} << joined;
+    }
+    void longTextStaysInside()
+    {
+        QFETCH(QString, game);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, whole);
+        ScriptedRandom random;
+        const QString path = pdf(QStringLiteral("long-%1.pdf").arg(game));
+        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, random), true));
+        // Read inside the margins (15 mm, 42.5 points) alone, lines as laid out: text past
+        // them is cut off, text over another mixes with it.
+        const QStringList pages = pdfPages(path, 595 - 2 * 42, 42);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(pages.join(QString()).contains(whole), qPrintable(pages.join(QString())));
+    }
+
+    // Entries drawn at random are so many different ones of the file; the quiz's versions
+    // keep every question with its right answer, in orders of their own.
+    void drawnChoices()
+    {
+        QStringList lines;
+        for (int i = 0; i < 30; ++i)
+            lines << QStringLiteral("Ερώτηση %1|σωστό %1|λάθος %1|άλλο %1|1").arg(i);
+        ScriptedRandom random(draws());
+        SheetChoice choice;
+        choice.entries = SheetChoice::Entries::Random;
+        choice.count = 5;
+        choice.versions = true;
+        const Worksheets sheets = PrepareWorksheets("gnosis", lines, 1, choice, random);
+        QStringList orders[2];
+        for (int v = 0; v < 2; ++v)
+            for (const QuizQuestion &q : v == 0 ? sheets.questions : sheets.versionB) {
+                const QString options[] = {q.Answer1, q.Answer2, q.Answer3};
+                QCOMPARE(options[q.CorrectAnswer - 1],
+                         QString(q.Question).replace("Ερώτηση", "σωστό"));
+                orders[v] << q.Question;
+            }
+        QStringList &a = orders[0], &b = orders[1];
+        QCOMPARE(a.size(), 5);
+        QVERIFY(a != b);
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        QCOMPARE(a, b);
+        QCOMPARE(QSet<QString>(a.begin(), a.end()).size(), 5);
     }
 
     // Nothing written, and the reason in the checker's words.

@@ -2,15 +2,18 @@
 
 #include "core/apptitle.h"
 #include "core/randomsource.h"
-#include "teacher/worksheets/worksheets.h"
+#include "games/catalogue.h"
+#include "ui/messageboxes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,60 +32,235 @@ RandomSource &seededShared()
     return random;
 }
 
+const QString WordsKey = QStringLiteral("lexis");
+const QString QuizKey = QStringLiteral("gnosis");
+
+// The rows of "Τι μπαίνει": what each offers, and the heading it stands for.
+constexpr int AllRow = 0;
+constexpr int RandomRow = 1;
+
 } // namespace
 
-WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder, QWidget *parent)
-    : WorksheetDialog(game, kitFolder, seededShared(), parent)
+WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder, QWidget *parent,
+                                 const QList<int> &selectedLines)
+    : WorksheetDialog(game, kitFolder, seededShared(), parent, selectedLines)
 {
 }
 
 WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
-                                 RandomSource &random, QWidget *parent)
+                                 RandomSource &random, QWidget *parent,
+                                 const QList<int> &selectedLines)
     : QDialog(parent), m_game(game), m_kitFolder(kitFolder), m_random(random),
-      m_lastFolder(QDir::homePath())
+      m_selectedLines(selectedLines), m_lastFolder(QDir::homePath())
 {
-    // Read once to name the game and say at once what cannot be printed.
-    const Worksheets sheets = ReadWorksheets(game, kitFolder, 1, random);
-    setWindowTitle(QStringLiteral("Φύλλο εργασίας: %1 — %2").arg(sheets.title, applicationTitle()));
+    // The file is read once: every save and print is of the sheets made from it now.
+    const TextLines text = ReadWorksheetLines(game, kitFolder);
+    m_lines = text.lines;
+    m_readProblem = text.problem;
+    const CatalogueRow *row = CatalogueGame(game);
+    const QString title = row ? row->title : game;
+    const bool words = game == WordsKey, quiz = game == QuizKey;
+    setWindowTitle(QStringLiteral("Φύλλο εργασίας: %1 — %2").arg(title, applicationTitle()));
 
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(QStringLiteral("<b>Φύλλο εργασίας: %1</b>").arg(sheets.title));
+    // A message of three lines gets its three lines: the window grows with it.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    auto *heading = new QLabel(QStringLiteral("<b>Φύλλο εργασίας: %1</b>").arg(title));
     layout->addWidget(heading);
     auto *form = new QFormLayout;
+
+    m_title = new QLineEdit(this);
+    m_title->setPlaceholderText(title);
+    m_title->setMaxLength(60); // two lines of the page's band
+    m_title->setAccessibleName(QStringLiteral("Τίτλος"));
+    form->addRow(QStringLiteral("&Τίτλος:"), m_title);
+    m_instruction = new QLineEdit(this);
+    m_instruction->setPlaceholderText(DefaultInstruction(game));
+    m_instruction->setMaxLength(400);
+    m_instruction->setToolTip(DefaultInstruction(game));
+    m_instruction->setAccessibleName(QStringLiteral("Οδηγία"));
+    form->addRow(QStringLiteral("&Οδηγία:"), m_instruction);
+
+    m_entries = new QComboBox(this);
+    m_entries->setAccessibleName(QStringLiteral("Τι μπαίνει στο φύλλο"));
+    m_entries->addItem(words ? QStringLiteral("Όλες οι λέξεις που παίζει το παιχνίδι")
+                       : quiz ? QStringLiteral("Όλες οι ερωτήσεις")
+                              : QStringLiteral("Όλες οι λέξεις"));
+    m_entries->addItem(QStringLiteral("Τυχαίες, όσες λέει ο αριθμός"));
+    for (const QString &line : WorksheetHeadings(game, m_lines))
+        m_entries->addItem(QStringLiteral("Η ενότητα «%1»").arg(line.mid(1).trimmed()), line);
+    if (!m_selectedLines.isEmpty())
+        m_entries->addItem(
+            QStringLiteral("Οι γραμμές που επιλέξατε στον πίνακα (%1)").arg(m_selectedLines.size()),
+            QStringLiteral("lines"));
+    m_count = new QSpinBox(this);
+    m_count->setRange(1, words ? 10 : 1000);
+    m_count->setValue(words ? 10 : quiz ? 10 : 12);
+    m_count->setAccessibleName(QStringLiteral("Πόσες τυχαίες"));
+    m_count->setEnabled(false);
+    auto *entriesRow = new QHBoxLayout;
+    entriesRow->addWidget(m_entries, 1);
+    entriesRow->addWidget(m_count);
+    auto *entriesLabel = new QLabel(QStringLiteral("Τι &μπαίνει:"), this);
+    entriesLabel->setBuddy(m_entries);
+    form->addRow(entriesLabel, entriesRow);
+
+    m_versions = new QCheckBox(
+        QStringLiteral("Δύο εκδοχές, Α και Β, με άλλη σειρά ερωτήσεων και απαντήσεων"), this);
+    if (quiz)
+        form->addRow(m_versions);
+    else
+        m_versions->hide();
+
     m_copies = new QSpinBox(this);
     m_copies->setRange(1, MaxCopies);
     m_copies->setAccessibleName(QStringLiteral("Αντίγραφα"));
     m_copies->setToolTip(QStringLiteral("Κάθε αντίγραφο έχει δικό του, διαφορετικό πίνακα."));
-    if (game == QStringLiteral("lexis"))
-        form->addRow(QStringLiteral("Αντίγραφα:"), m_copies);
+    if (words)
+        form->addRow(QStringLiteral("&Αντίγραφα:"), m_copies);
     else
         m_copies->hide();
-    m_answers = new QCheckBox(QStringLiteral("Με σελίδες λύσεων"));
-    m_answers->setChecked(true);
-    form->addRow(m_answers);
+
+    m_pages = new QComboBox(this);
+    m_pages->setAccessibleName(QStringLiteral("Σελίδες"));
+    m_pages->addItems({QStringLiteral("Τα φύλλα των παιδιών και οι λύσεις"),
+                       QStringLiteral("Μόνο τα φύλλα των παιδιών"),
+                       QStringLiteral("Μόνο οι λύσεις")});
+    form->addRow(QStringLiteral("&Σελίδες:"), m_pages);
     layout->addLayout(form);
 
     m_status = new QLabel;
     m_status->setWordWrap(true);
     m_status->setMinimumWidth(420);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_status);
 
     auto *buttons = new QHBoxLayout;
     auto *save = new QPushButton(QStringLiteral("Αποθήκευση PDF…"));
     auto *print = new QPushButton(QStringLiteral("Εκτύπωση…"));
+    m_newBoards =
+        new QPushButton(words ? QStringLiteral("Νέοι πίνακες") : QStringLiteral("Νέα κλήρωση"));
+    m_newBoards->setToolTip(words ? QStringLiteral("Φτιάχνει άλλους πίνακες· οι λύσεις που "
+                                                   "γράφτηκαν ως τώρα δεν ταιριάζουν πια.")
+                                  : QStringLiteral("Κληρώνει ξανά τις τυχαίες ερωτήσεις και "
+                                                   "τη σειρά των εκδοχών."));
     auto *close = new QPushButton(QStringLiteral("Κλείσιμο"));
     save->setDefault(true);
     buttons->addWidget(save);
     buttons->addWidget(print);
+    buttons->addWidget(m_newBoards);
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, &WorksheetDialog::chooseAndSave);
     connect(print, &QPushButton::clicked, this, &WorksheetDialog::print);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_newBoards, &QPushButton::clicked, this, [this] {
+        prepare();
+        if (m_status->text().isEmpty() && m_sheets.ok())
+            say(m_game == WordsKey ? QStringLiteral("Έγιναν νέοι πίνακες.")
+                                   : QStringLiteral("Έγινε νέα κλήρωση."),
+                false);
+    });
+    const auto update = [this] {
+        m_count->setEnabled(m_entries->currentIndex() == RandomRow);
+        prepare();
+    };
+    connect(m_entries, &QComboBox::currentIndexChanged, this, update);
+    connect(m_count, &QSpinBox::valueChanged, this, update);
+    connect(m_versions, &QCheckBox::toggled, this, update);
+    connect(m_copies, &QSpinBox::valueChanged, this, [this](int copies) {
+        // The boards made so far stay: an answer page saved already still matches them.
+        SetBoardCount(m_sheets, copies, m_random);
+        describe();
+    });
+    connect(m_title, &QLineEdit::textChanged, this, [this, title](const QString &text) {
+        m_sheets.title = text.trimmed().isEmpty() ? title : text.trimmed();
+    });
+    connect(m_instruction, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_sheets.instruction = text.trimmed(); });
 
-    if (!sheets.ok())
-        say(sheets.problem->message(), true);
+    prepare();
+}
+
+void WorksheetDialog::prepare()
+{
+    if (m_readProblem) {
+        m_sheets = Worksheets();
+        m_sheets.game = m_game;
+        m_sheets.problem = m_readProblem;
+        describe();
+        return;
+    }
+    SheetChoice choice;
+    const int row = m_entries->currentIndex();
+    const QString data = m_entries->currentData().toString();
+    choice.entries = row == AllRow                     ? SheetChoice::Entries::All
+                     : row == RandomRow                ? SheetChoice::Entries::Random
+                     : data == QStringLiteral("lines") ? SheetChoice::Entries::Lines
+                                                       : SheetChoice::Entries::Heading;
+    choice.count = m_count->value();
+    choice.heading = data;
+    choice.lines = m_selectedLines;
+    choice.versions = m_versions->isChecked();
+    choice.title = m_title->text();
+    choice.instruction = m_instruction->text();
+    m_sheets = PrepareWorksheets(m_game, m_lines, m_copies->value(), choice, m_random);
+    m_newBoards->setEnabled(m_game == WordsKey || choice.versions ||
+                            choice.entries == SheetChoice::Entries::Random);
+    describe();
+}
+
+QString WorksheetDialog::shortBoards() const
+{
+    QStringList boards;
+    for (qsizetype b = 0; b < m_sheets.boards.size(); ++b)
+        if (!m_sheets.boards[b].unplaced.isEmpty())
+            boards.append(QStringLiteral("στον πίνακα %1 δεν χώρεσαν: %2")
+                              .arg(b + 1)
+                              .arg(m_sheets.boards[b].unplaced.join(QStringLiteral(", "))));
+    return boards.join(QStringLiteral("· "));
+}
+
+void WorksheetDialog::describe()
+{
+    if (!m_sheets.ok()) {
+        say(m_sheets.problem->message(), true);
+        return;
+    }
+    const QString missing = shortBoards();
+    if (missing.isEmpty()) {
+        say(QString(), false);
+        return;
+    }
+    say(QStringLiteral("Δεν χωράνε όλες οι λέξεις: %1. Το φύλλο ζητά μόνο όσες είναι στον "
+                       "πίνακά του· «Νέοι πίνακες» δοκιμάζει άλλους, ή βάλτε λιγότερες ή "
+                       "μικρότερες λέξεις.")
+            .arg(missing),
+        true);
+}
+
+bool WorksheetDialog::confirmShort()
+{
+    const QString missing = shortBoards();
+    if (missing.isEmpty())
+        return true;
+    if (MessageBoxes::yesNo(this, QStringLiteral("Δεν χωράνε όλες οι λέξεις: %1.\n\nΤο φύλλο θα "
+                                                 "ζητά μόνο όσες είναι στον πίνακά του. Να "
+                                                 "γραφτεί έτσι; (Όχι: πατήστε «Νέοι πίνακες» "
+                                                 "για άλλους πίνακες.)")
+                                      .arg(missing)))
+        return true;
+    describe();
+    return false;
+}
+
+SheetPages WorksheetDialog::chosenPages() const
+{
+    SheetPages pages;
+    pages.children = m_pages->currentIndex() != 2;
+    pages.answers = m_pages->currentIndex() != 1;
+    return pages;
 }
 
 QString WorksheetDialog::status() const
@@ -98,8 +276,13 @@ void WorksheetDialog::say(const QString &text, bool problem)
 
 bool WorksheetDialog::savePdf(const QString &path)
 {
-    const Worksheets sheets = ReadWorksheets(m_game, m_kitFolder, m_copies->value(), m_random);
-    if (const auto problem = WriteWorksheetPdf(path, sheets, m_answers->isChecked())) {
+    if (!m_sheets.ok()) {
+        describe();
+        return false;
+    }
+    if (!confirmShort())
+        return false;
+    if (const auto problem = WriteWorksheetPdf(path, m_sheets, chosenPages())) {
         say(*problem, true);
         return false;
     }
@@ -121,6 +304,32 @@ void WorksheetDialog::chooseAndSave()
     savePdf(path);
 }
 
+bool WorksheetDialog::printTo(QPrinter &printer)
+{
+    if (!m_sheets.ok()) {
+        describe();
+        return false;
+    }
+    if (!confirmShort())
+        return false;
+    SheetPages pages = chosenPages();
+    if (printer.printRange() == QPrinter::PageRange) {
+        pages.from = printer.fromPage();
+        pages.to = printer.toPage();
+    }
+    printer.setDocName(QStringLiteral("Διατροφή – %1").arg(m_sheets.title));
+    const int printed = PaintWorksheets(printer, m_sheets, pages);
+    if (printed < 0) {
+        say(QStringLiteral("Ο εκτυπωτής δεν δέχτηκε το φύλλο εργασίας."), true);
+        return false;
+    }
+    say(QStringLiteral("Το φύλλο εργασίας στάλθηκε στον εκτυπωτή (%1).")
+            .arg(printed == 1 ? QStringLiteral("1 σελίδα")
+                              : QStringLiteral("%1 σελίδες").arg(printed)),
+        false);
+    return true;
+}
+
 void WorksheetDialog::print()
 {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
@@ -130,19 +339,19 @@ void WorksheetDialog::print()
             true);
         return;
     }
-    const Worksheets sheets = ReadWorksheets(m_game, m_kitFolder, m_copies->value(), m_random);
-    if (!sheets.ok()) {
-        say(sheets.problem->message(), true);
+    if (!m_sheets.ok()) {
+        describe();
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QStringLiteral("Διατροφή – %1").arg(m_sheets.title));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Εκτύπωση"));
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setMinMax(1, qMax(1, CountWorksheetPages(m_sheets, chosenPages())));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (PaintWorksheets(printer, sheets, m_answers->isChecked()))
-        say(QStringLiteral("Το φύλλο εργασίας στάλθηκε στον εκτυπωτή."), false);
-    else
-        say(QStringLiteral("Ο εκτυπωτής δεν δέχτηκε το φύλλο εργασίας."), true);
+    printTo(printer);
 }

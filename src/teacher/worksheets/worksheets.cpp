@@ -3,19 +3,25 @@
 #include "core/apptitle.h"
 #include "core/datafile.h"
 #include "core/modules.h"
+#include "core/randomsource.h"
 #include "core/safewrite.h"
 #include "games/catalogue.h"
 #include "games/words/wordgame.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QTextOption>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -58,8 +64,8 @@ QFont sheetFont(double points, bool bold = false)
 class SheetPainter
 {
 public:
-    SheetPainter(QPagedPaintDevice &device, const Worksheets &sheets)
-        : m_device(device), m_sheets(sheets)
+    SheetPainter(QPagedPaintDevice &device, const Worksheets &sheets, const SheetPages &pages)
+        : m_device(device), m_sheets(sheets), m_range(pages)
     {
         m_device.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -72,38 +78,80 @@ public:
         if (!m_painter.begin(&m_device))
             return false;
         m_perMm = m_device.logicalDpiX() / 25.4;
-        return true;
+        // Pages outside the range asked for are laid out all the same, to number the others
+        // right, but drawn on a scratch image of the device's resolution: fonts measure alike.
+        m_scratch = QImage(1, 1, QImage::Format_RGB32);
+        m_scratch.setDotsPerMeterX(qRound(m_device.logicalDpiX() / 0.0254));
+        m_scratch.setDotsPerMeterY(qRound(m_device.logicalDpiY() / 0.0254));
+        m_draw = &m_scratchPainter;
+        return m_scratchPainter.begin(&m_scratch);
     }
-    bool end() { return m_painter.end(); }
+    bool end()
+    {
+        m_scratchPainter.end();
+        return m_painter.end();
+    }
+    // Pages laid out so far, and those of them drawn on the device.
+    int pages() const { return m_pages; }
+    int pagesDrawn() const { return m_drawn; }
 
     double mm(double v) const { return v * m_perMm; }
     QRectF rect(double x, double y, double w, double h) const
     {
         return QRectF(mm(x), mm(y), mm(w), mm(h));
     }
-    QPainter &painter() { return m_painter; }
+    QPainter &painter() { return *m_draw; }
 
     // A new page of a sheet: the band with the game's title and what the page is; the first
     // page of a child's sheet has the lines for the name and the date. Returns where the
     // page's content starts.
     double startPage(const QString &what, const QString &instruction, bool nameLines)
     {
-        if (m_pages > 0)
-            m_device.newPage();
         ++m_pages;
-        QPainter &p = m_painter;
+        const bool drawn = (m_range.from <= 0 || m_pages >= m_range.from) &&
+                           (m_range.to <= 0 || m_pages <= m_range.to);
+        if (drawn) {
+            if (m_drawn > 0)
+                m_device.newPage();
+            ++m_drawn;
+        }
+        m_draw = drawn ? &m_painter : &m_scratchPainter;
+        QPainter &p = *m_draw;
         p.setPen(Qt::NoPen);
         p.setBrush(Band);
         p.drawRoundedRect(rect(0, 0, PageWidthMm, BandMm), mm(3), mm(3));
         p.setBrush(TitleRed);
         p.drawRect(rect(0, 0, 3, BandMm));
         p.setBrush(Qt::NoBrush);
-        p.setPen(TitleRed);
-        p.setFont(sheetFont(24, true));
-        p.drawText(rect(8, 0, 100, BandMm), Qt::AlignLeft | Qt::AlignVCenter, m_sheets.title);
+        // What the page is on the right, the title in the room left: smaller when it is long,
+        // on two lines when that is not enough, cut with "…" only past them.
         p.setPen(Teal);
         p.setFont(sheetFont(12, true));
-        p.drawText(rect(70, 0, PageWidthMm - 76, BandMm), Qt::AlignRight | Qt::AlignVCenter, what);
+        const double whatWidth =
+            qMin(PageWidthMm / 2, p.fontMetrics().horizontalAdvance(what) / m_perMm + 1);
+        p.drawText(rect(PageWidthMm - 6 - whatWidth, 0, whatWidth, BandMm),
+                   Qt::AlignRight | Qt::AlignVCenter, what);
+        const double titleWidth = PageWidthMm - 6 - whatWidth - 12;
+        const auto widthOf = [this](const QFont &font) {
+            return QFontMetricsF(font, &m_device).horizontalAdvance(m_sheets.title) / m_perMm;
+        };
+        double points = 24;
+        while (points > 12 && widthOf(sheetFont(points, true)) > titleWidth)
+            points -= 1;
+        p.setPen(TitleRed);
+        if (widthOf(sheetFont(points, true)) <= titleWidth) {
+            p.setFont(sheetFont(points, true));
+            p.drawText(rect(8, 0, titleWidth, BandMm), Qt::AlignLeft | Qt::AlignVCenter,
+                       m_sheets.title);
+        } else {
+            const QFont small = sheetFont(11, true);
+            const QString fitted =
+                QFontMetricsF(small, &m_device)
+                    .elidedText(m_sheets.title, Qt::ElideRight, mm(2 * titleWidth - 10));
+            p.setFont(small);
+            p.drawText(rect(8, 0, titleWidth, BandMm),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, fitted);
+        }
 
         p.setFont(sheetFont(8));
         p.setPen(Grey);
@@ -132,39 +180,58 @@ public:
     }
 
     // The height in millimetres of text in the current font, wrapped at width millimetres.
+    // Measured on the device itself, whichever painter draws. Text wraps at blanks, and text
+    // without one (a web address, words joined by "_") anywhere, never past the width.
     double textHeight(const QString &text, double width)
     {
-        return m_painter.boundingRect(rect(0, 0, width, 1), Qt::TextWordWrap, text).height() /
-               m_perMm;
+        m_painter.setFont(m_draw->font());
+        return m_painter.boundingRect(rect(0, 0, width, 1), text, wrapping()).height() / m_perMm;
     }
     // Draws wrapped text at (x, y); returns its height in millimetres.
     double text(double x, double y, double width, const QString &text, const QFont &font,
                 const QColor &colour = Ink)
     {
-        m_painter.setFont(font);
-        m_painter.setPen(colour);
+        m_draw->setFont(font);
+        m_draw->setPen(colour);
         const double height = textHeight(text, width);
-        m_painter.drawText(rect(x, y, width, height + 1), Qt::TextWordWrap, text);
+        m_draw->drawText(rect(x, y, width, height + 1), text, wrapping());
         return height;
     }
     void box(double x, double y, double side, const QString &letter = QString())
     {
-        m_painter.setPen(QPen(Ink, mm(0.35)));
-        m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawRect(rect(x, y, side, side));
+        m_draw->setPen(QPen(Ink, mm(0.35)));
+        m_draw->setBrush(Qt::NoBrush);
+        m_draw->drawRect(rect(x, y, side, side));
         if (!letter.isEmpty()) {
-            m_painter.setFont(sheetFont(14, true));
-            m_painter.drawText(rect(x, y, side, side), Qt::AlignCenter, letter);
+            m_draw->setFont(sheetFont(qMin(14.0, side * 2), true));
+            m_draw->drawText(rect(x, y, side, side), Qt::AlignCenter, letter);
         }
     }
 
 private:
+    static QTextOption wrapping()
+    {
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return option;
+    }
+
     QPagedPaintDevice &m_device;
     const Worksheets &m_sheets;
+    SheetPages m_range;
     QPainter m_painter;
+    QImage m_scratch;
+    QPainter m_scratchPainter;
+    QPainter *m_draw = &m_painter;
     double m_perMm = 1;
     int m_pages = 0;
+    int m_drawn = 0;
 };
+
+QString wordCount(qsizetype n)
+{
+    return n == 1 ? QStringLiteral("1 λέξη") : QStringLiteral("%1 λέξεις").arg(n);
+}
 
 QString boardLabel(const QString &what, int board, int boards)
 {
@@ -208,12 +275,17 @@ void paintBoard(SheetPainter &sp, const WordSearchBoard &board, double top, bool
                        Qt::AlignCenter, board.rows[row].mid(column, 1));
 }
 
-void paintWordSearch(SheetPainter &sp, const Worksheets &sheets, bool answers)
+QString instructionOf(const Worksheets &sheets)
+{
+    return sheets.instruction.isEmpty() ? DefaultInstruction(sheets.game) : sheets.instruction;
+}
+
+void paintWordSearch(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
 {
     const int boards = int(sheets.boards.size());
     const double listX = CellMm * WordGame::Side + 8;
     const double listWidth = PageWidthMm - listX;
-    for (int pass = 0; pass < (answers ? 2 : 1); ++pass) {
+    for (int pass = pages.children ? 0 : 1; pass < (pages.answers ? 2 : 1); ++pass) {
         const bool solved = pass == 1;
         for (int b = 0; b < boards; ++b) {
             const WordSearchBoard &board = sheets.boards[b];
@@ -221,10 +293,7 @@ void paintWordSearch(SheetPainter &sp, const Worksheets &sheets, bool answers)
                 solved
                     ? sp.startPage(boardLabel(QStringLiteral("Λύσεις"), b + 1, boards), {}, false)
                     : sp.startPage(boardLabel(QStringLiteral("Φύλλο εργασίας"), b + 1, boards),
-                                   QStringLiteral("Βρες τις λέξεις στον πίνακα. Κάθε λέξη "
-                                                  "γράφεται οριζόντια, από αριστερά προς τα "
-                                                  "δεξιά, ή κάθετα, από πάνω προς τα κάτω."),
-                                   true);
+                                   instructionOf(sheets), true);
             paintBoard(sp, board, top, solved);
             double y = top;
             y += sp.text(listX, y, listWidth,
@@ -234,12 +303,12 @@ void paintWordSearch(SheetPainter &sp, const Worksheets &sheets, bool answers)
             for (const QString &word : board.words) {
                 if (!solved)
                     sp.box(listX, y + 0.5, 4.5);
-                sp.text(listX + 7, y, listWidth - 7, word, sheetFont(13, solved));
-                y += 9;
+                y += qMax(9.0,
+                          sp.text(listX + 7, y, listWidth - 7, word, sheetFont(13, solved)) + 2.5);
             }
             if (!solved)
                 sp.text(0, top + CellMm * WordGame::Side + 8, PageWidthMm,
-                        QStringLiteral("Βρήκα ____ από %1 λέξεις.").arg(board.words.size()),
+                        QStringLiteral("Βρήκα ____ από %1.").arg(wordCount(board.words.size())),
                         sheetFont(12));
         }
     }
@@ -267,51 +336,64 @@ void flow(SheetPainter &sp, const QString &what, const QString &instruction, boo
     }
 }
 
-void paintQuiz(SheetPainter &sp, const Worksheets &sheets, bool answers)
+// Measures and paints a block the same way.
+Block block(const std::function<double(double, bool)> &paint)
+{
+    return {[paint] { return paint(0, false); }, [paint](double y) { return paint(y, true); }};
+}
+
+void paintQuizVersion(SheetPainter &sp, const Worksheets &sheets,
+                      const QList<QuizQuestion> &version, const QString &name, bool children)
 {
     constexpr double Indent = IndentMm, AnswerX = 23;
-    QList<Block> questions;
-    for (qsizetype i = 0; i < sheets.questions.size(); ++i) {
-        const QuizQuestion &q = sheets.questions[i];
-        const QString title = QStringLiteral("%1. %2").arg(i + 1).arg(q.Question);
-        const QString options[] = {q.Answer1, q.Answer2, q.Answer3};
-        const auto paint = [&sp, title, options](double y, bool draw) {
-            double height = 0;
-            sp.painter().setFont(sheetFont(12, true));
-            height = sp.textHeight(title, PageWidthMm);
-            if (draw)
-                sp.text(0, y, PageWidthMm, title, sheetFont(12, true));
-            height += 2.5;
-            for (int k = 0; k < QuizGame::AnswerRows; ++k) {
-                sp.painter().setFont(sheetFont(12));
-                const double row = qMax(6.0, sp.textHeight(options[k], PageWidthMm - AnswerX));
-                if (draw) {
-                    sp.box(Indent, y + height + 0.3, 5);
-                    sp.text(Indent + 7, y + height, 7, RowLetters[k] + QLatin1Char(')'),
-                            sheetFont(12, true), Teal);
-                    sp.text(AnswerX, y + height, PageWidthMm - AnswerX, options[k], sheetFont(12));
+    const QString label = name.isEmpty() ? QString() : QStringLiteral(" · ") + name;
+    if (children) {
+        QList<Block> questions;
+        for (qsizetype i = 0; i < version.size(); ++i) {
+            const QuizQuestion &q = version[i];
+            const QString title = QStringLiteral("%1. %2").arg(i + 1).arg(q.Question);
+            const QString options[] = {q.Answer1, q.Answer2, q.Answer3};
+            questions.append(block([&sp, title, options](double y, bool draw) {
+                sp.painter().setFont(sheetFont(12, true));
+                double height = sp.textHeight(title, PageWidthMm);
+                if (draw)
+                    sp.text(0, y, PageWidthMm, title, sheetFont(12, true));
+                height += 2.5;
+                for (int k = 0; k < QuizGame::AnswerRows; ++k) {
+                    sp.painter().setFont(sheetFont(12));
+                    const double row = qMax(6.0, sp.textHeight(options[k], PageWidthMm - AnswerX));
+                    if (draw) {
+                        sp.box(Indent, y + height + 0.3, 5);
+                        sp.text(Indent + 7, y + height, 7, RowLetters[k] + QLatin1Char(')'),
+                                sheetFont(12, true), Teal);
+                        sp.text(AnswerX, y + height, PageWidthMm - AnswerX, options[k],
+                                sheetFont(12));
+                    }
+                    height += row + 1.5;
                 }
-                height += row + 1.5;
-            }
-            return height;
-        };
-        questions.append(
-            {[paint] { return paint(0, false); }, [paint](double y) { return paint(y, true); }});
-    }
-    flow(sp, QStringLiteral("Φύλλο εργασίας"),
-         QStringLiteral("Διάβασε κάθε ερώτηση και σημείωσε ✓ στο κουτί της σωστής απάντησης."),
-         true, questions, 6);
-    if (!answers)
+                return height;
+            }));
+        }
+        const QString score = QStringLiteral("Σωστές απαντήσεις: ____ από %1").arg(version.size());
+        questions.append(block([&sp, score](double y, bool draw) {
+            if (draw)
+                sp.text(0, y + 2, PageWidthMm, score, sheetFont(12, true));
+            sp.painter().setFont(sheetFont(12, true));
+            return 2 + sp.textHeight(score, PageWidthMm);
+        }));
+        flow(sp, QStringLiteral("Φύλλο εργασίας") + label, instructionOf(sheets), true, questions,
+             6);
         return;
+    }
     QList<Block> key;
-    for (qsizetype i = 0; i < sheets.questions.size(); ++i) {
-        const QuizQuestion &q = sheets.questions[i];
+    for (qsizetype i = 0; i < version.size(); ++i) {
+        const QuizQuestion &q = version[i];
         const QString options[] = {q.Answer1, q.Answer2, q.Answer3};
         const QString question = QStringLiteral("%1. %2").arg(i + 1).arg(q.Question);
         const QString answer =
             QStringLiteral("Σωστή απάντηση: %1) %2")
                 .arg(RowLetters[q.CorrectAnswer - 1], options[q.CorrectAnswer - 1]);
-        const auto paint = [&sp, question, answer](double y, bool draw) {
+        key.append(block([&sp, question, answer](double y, bool draw) {
             sp.painter().setFont(sheetFont(10));
             double height = sp.textHeight(question, PageWidthMm);
             if (draw)
@@ -320,57 +402,71 @@ void paintQuiz(SheetPainter &sp, const Worksheets &sheets, bool answers)
             if (draw)
                 sp.text(Indent, y + height + 1, PageWidthMm - Indent, answer, sheetFont(12, true));
             return height + 1 + sp.textHeight(answer, PageWidthMm - Indent);
-        };
-        key.append(
-            {[paint] { return paint(0, false); }, [paint](double y) { return paint(y, true); }});
+        }));
     }
-    flow(sp, QStringLiteral("Λύσεις"), {}, false, key, 5);
+    flow(sp, QStringLiteral("Λύσεις") + label, {}, false, key, 5);
 }
 
-void paintHangman(SheetPainter &sp, const Worksheets &sheets, bool answers)
+void paintQuiz(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
 {
-    QList<Block> entries;
-    for (qsizetype i = 0; i < sheets.entries.size(); ++i) {
-        const QString hint = QStringLiteral("%1. %2").arg(i + 1).arg(sheets.entries[i].help);
-        const QString word = sheets.entries[i].word;
-        const auto paint = [&sp, hint, word](double y, bool draw) {
-            sp.painter().setFont(sheetFont(12));
-            const double height = sp.textHeight(hint, PageWidthMm);
-            if (draw) {
-                sp.text(0, y, PageWidthMm, hint, sheetFont(12));
-                // The longest words (25 letters) start at the margin to fit across.
-                const double left = qMin(IndentMm, PageWidthMm - word.size() * BoxMm);
-                for (qsizetype k = 0; k < word.size(); ++k)
-                    sp.box(left + k * BoxMm, y + height + 2, BoxMm,
-                           k == 0 ? word.left(1) : QString());
-            }
-            return height + 2 + BoxMm;
-        };
-        entries.append(
-            {[paint] { return paint(0, false); }, [paint](double y) { return paint(y, true); }});
+    QList<std::pair<QList<QuizQuestion>, QString>> versions{{sheets.questions, QString()}};
+    if (!sheets.versionB.isEmpty())
+        versions = {{sheets.questions, QStringLiteral("Ομάδα Α")},
+                    {sheets.versionB, QStringLiteral("Ομάδα Β")}};
+    for (bool children : {true, false})
+        if (children ? pages.children : pages.answers)
+            for (const auto &[version, name] : versions)
+                paintQuizVersion(sp, sheets, version, name, children);
+}
+
+void paintHangman(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
+{
+    if (pages.children) {
+        QList<Block> entries;
+        for (qsizetype i = 0; i < sheets.entries.size(); ++i) {
+            const QString hint = QStringLiteral("%1. %2").arg(i + 1).arg(sheets.entries[i].help);
+            const QString word = sheets.entries[i].word;
+            entries.append(block([&sp, hint, word](double y, bool draw) {
+                sp.painter().setFont(sheetFont(12));
+                const double height = sp.textHeight(hint, PageWidthMm);
+                // A box per letter under the hint; a long word's boxes smaller to fit across.
+                const double side =
+                    qMin(BoxMm, (PageWidthMm - IndentMm) / double(qMax<qsizetype>(1, word.size())));
+                if (draw) {
+                    sp.text(0, y, PageWidthMm, hint, sheetFont(12));
+                    for (qsizetype k = 0; k < word.size(); ++k)
+                        sp.box(IndentMm + k * side, y + height + 2, side,
+                               k == 0 ? word.left(1) : QString());
+                }
+                return height + 2 + side;
+            }));
+        }
+        flow(sp, QStringLiteral("Φύλλο εργασίας"), instructionOf(sheets), true, entries, 6);
     }
-    flow(sp, QStringLiteral("Φύλλο εργασίας"),
-         QStringLiteral("Διάβασε τη βοήθεια και γράψε τη λέξη, ένα γράμμα σε κάθε κουτί. Το "
-                        "πρώτο γράμμα σού δίνεται."),
-         true, entries, 6);
-    if (!answers)
+    if (!pages.answers)
         return;
     QList<Block> key;
     for (qsizetype i = 0; i < sheets.entries.size(); ++i) {
         const QString line = QStringLiteral("%1. %2").arg(i + 1).arg(sheets.entries[i].word);
         const QString hint = sheets.entries[i].help;
-        const auto paint = [&sp, line, hint](double y, bool draw) {
+        key.append(block([&sp, line, hint](double y, bool draw) {
+            // The word, then its hint beside it; a word too long for its column has a line of
+            // its own with the hint under it.
             constexpr double WordWidth = 62;
+            sp.painter().setFont(sheetFont(12, true));
+            const double wordWidth = sp.painter().fontMetrics().horizontalAdvance(line) / sp.mm(1);
+            const bool beside = wordWidth < WordWidth - 2;
+            const double wordHeight = beside ? 0 : sp.textHeight(line, PageWidthMm);
+            const double hintX = beside ? WordWidth : IndentMm;
             sp.painter().setFont(sheetFont(10));
-            const double height = qMax(5.0, sp.textHeight(hint, PageWidthMm - WordWidth));
+            const double hintHeight = qMax(5.0, sp.textHeight(hint, PageWidthMm - hintX));
             if (draw) {
-                sp.text(0, y, WordWidth, line, sheetFont(12, true));
-                sp.text(WordWidth, y + 0.5, PageWidthMm - WordWidth, hint, sheetFont(10), Grey);
+                sp.text(0, y, beside ? WordWidth : PageWidthMm, line, sheetFont(12, true));
+                sp.text(hintX, y + 0.5 + wordHeight, PageWidthMm - hintX, hint, sheetFont(10),
+                        Grey);
             }
-            return height;
-        };
-        key.append(
-            {[paint] { return paint(0, false); }, [paint](double y) { return paint(y, true); }});
+            return wordHeight + hintHeight;
+        }));
     }
     flow(sp, QStringLiteral("Λύσεις"), {}, false, key, 2.5);
 }
@@ -385,6 +481,115 @@ TextLines readKitLines(const QString &kitFolder, const QString &file)
     return text;
 }
 
+// A board with no word left off if the game finds one in a few tries, otherwise the one that
+// left off the fewest.
+WordSearchBoard buildBoard(WordGame &game, const QStringList &words)
+{
+    constexpr int Tries = 20;
+    WordSearchBoard best;
+    for (int t = 0; t < Tries; ++t) {
+        game.BuildBoard(words);
+        if (t == 0 || game.Unplaced().size() < best.unplaced.size())
+            best = {game.Rows(), game.Words(), game.Placements(), game.Unplaced()};
+        if (best.unplaced.isEmpty())
+            break;
+    }
+    return best;
+}
+
+// The entries of lines as parse reads them, each with its line number (from 1), every line of
+// the file looked at: a sheet may print what the game's limit of lines leaves out.
+template <class Entry, class Parse>
+QList<std::pair<int, Entry>> allEntries(const QStringList &lines, Parse parse)
+{
+    QList<std::pair<int, Entry>> entries;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        auto parsed = parse(lines[i]);
+        if (auto *entry = std::get_if<Entry>(&parsed))
+            entries.append({int(i + 1), *entry});
+    }
+    return entries;
+}
+
+bool isHeading(const QString &line, bool entry)
+{
+    return !entry && line.startsWith(QLatin1Char('#'));
+}
+
+// The entries the teacher chose, in file order; all is what the game itself plays.
+template <class Entry>
+QList<Entry> chosen(const QList<std::pair<int, Entry>> &entries, const QList<Entry> &all,
+                    const QStringList &lines, const SheetChoice &choice, RandomSource &random)
+{
+    QList<Entry> picked;
+    switch (choice.entries) {
+    case SheetChoice::Entries::All:
+        return all;
+    case SheetChoice::Entries::Lines:
+        for (const auto &[line, entry] : entries)
+            if (choice.lines.contains(line))
+                picked.append(entry);
+        return picked;
+    case SheetChoice::Entries::Heading: {
+        // From the heading's line to the next comment line.
+        const qsizetype start = lines.indexOf(choice.heading);
+        if (start < 0)
+            return picked;
+        qsizetype k = 0;
+        while (k < entries.size() && entries[k].first <= start + 1)
+            ++k;
+        for (qsizetype i = start + 1; i < lines.size(); ++i) {
+            const bool entry = k < entries.size() && entries[k].first == i + 1;
+            if (isHeading(lines[i], entry))
+                break;
+            if (entry)
+                picked.append(entries[k++].second);
+        }
+        return picked;
+    }
+    case SheetChoice::Entries::Random: {
+        QList<qsizetype> order(entries.size());
+        std::iota(order.begin(), order.end(), 0);
+        const qsizetype count = qBound(qsizetype(0), qsizetype(choice.count), order.size());
+        for (qsizetype i = 0; i < count; ++i)
+            std::swap(order[i],
+                      order[qMin(order.size() - 1,
+                                 i + qsizetype(random.next() * float(order.size() - i)))]);
+        order.resize(count);
+        std::sort(order.begin(), order.end());
+        for (qsizetype i : order)
+            picked.append(entries[i].second);
+        return picked;
+    }
+    }
+    return picked;
+}
+
+template <class T> void shuffle(QList<T> &list, RandomSource &random)
+{
+    for (qsizetype i = list.size() - 1; i > 0; --i)
+        std::swap(list[i], list[qMin(i, qsizetype(random.next() * float(i + 1)))]);
+}
+
+// The questions in an order of their own, each with its answers in an order of its own.
+QList<QuizQuestion> shuffledVersion(QList<QuizQuestion> questions, RandomSource &random)
+{
+    shuffle(questions, random);
+    for (QuizQuestion &q : questions) {
+        QList<std::pair<QString, bool>> answers{{q.Answer1, q.CorrectAnswer == 1},
+                                                {q.Answer2, q.CorrectAnswer == 2},
+                                                {q.Answer3, q.CorrectAnswer == 3}};
+        shuffle(answers, random);
+        q.Answer1 = answers[0].first;
+        q.Answer2 = answers[1].first;
+        q.Answer3 = answers[2].first;
+        for (int k = 0; k < 3; ++k)
+            if (answers[k].second)
+                q.CorrectAnswer = k + 1;
+    }
+    return questions;
+}
+
 } // namespace
 
 bool HasWorksheet(const QString &game)
@@ -392,8 +597,60 @@ bool HasWorksheet(const QString &game)
     return game == WordsKey || game == QuizKey || game == HangmanKey;
 }
 
+QString DefaultInstruction(const QString &game)
+{
+    if (game == WordsKey)
+        return QStringLiteral("Βρες τις λέξεις στον πίνακα. Κάθε λέξη γράφεται οριζόντια, από "
+                              "αριστερά προς τα δεξιά, ή κάθετα, από πάνω προς τα κάτω.");
+    if (game == QuizKey)
+        return QStringLiteral(
+            "Διάβασε κάθε ερώτηση και σημείωσε ✓ στο κουτί της σωστής απάντησης.");
+    if (game == HangmanKey)
+        return QStringLiteral("Διάβασε τη βοήθεια και γράψε τη λέξη, ένα γράμμα σε κάθε κουτί. "
+                              "Το πρώτο γράμμα σού δίνεται.");
+    return {};
+}
+
+QStringList WorksheetHeadings(const QString &game, const QStringList &lines)
+{
+    const auto isEntry = [&game](const QString &line) {
+        if (game == WordsKey)
+            return std::holds_alternative<QString>(WordGame::ParseLine(line));
+        if (game == QuizKey)
+            return std::holds_alternative<QuizQuestion>(QuizGame::ParseLine(line));
+        return std::holds_alternative<HangmanEntry>(HangmanGame::ParseLine(line));
+    };
+    QStringList headings;
+    QString heading;
+    for (const QString &line : lines) {
+        const bool entry = isEntry(line);
+        if (isHeading(line, entry))
+            heading = line;
+        else if (entry && !heading.isEmpty() && !headings.contains(heading))
+            headings.append(heading);
+    }
+    return headings;
+}
+
+void SetBoardCount(Worksheets &sheets, int copies, RandomSource &random)
+{
+    copies = qBound(1, copies, MaxCopies);
+    if (sheets.game != WordsKey || !sheets.ok())
+        return;
+    WordGame game(random);
+    while (sheets.boards.size() < copies)
+        sheets.boards.append(buildBoard(game, sheets.words));
+    sheets.boards.resize(copies);
+}
+
 Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int copies,
                              RandomSource &random)
+{
+    return PrepareWorksheets(game, lines, copies, SheetChoice{}, random);
+}
+
+Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int copies,
+                             const SheetChoice &choice, RandomSource &random)
 {
     Worksheets sheets;
     sheets.game = game;
@@ -403,29 +660,66 @@ Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int 
             DataProblem{game, 0, QStringLiteral("το παιχνίδι δεν τυπώνεται σε φύλλο.")};
         return sheets;
     }
-    sheets.title = row->title;
+    sheets.title = choice.title.trimmed().isEmpty() ? row->title : choice.title.trimmed();
+    sheets.instruction = choice.instruction.trimmed();
+    bool none = false;
     if (game == WordsKey) {
         const Records<QString> records = ParseWordFile(lines);
         sheets.problem = records.problem;
         if (!records.ok())
             return sheets;
-        WordGame board(random);
-        for (int c = 0; c < qBound(1, copies, MaxCopies); ++c) {
-            board.BuildBoard(records.entries);
-            sheets.boards.append({board.Rows(), board.Words(), board.Placements()});
-        }
+        // The board holds as many words as the game's.
+        sheets.words = chosen(allEntries<QString>(lines, WordGame::ParseLine), records.entries,
+                              lines, choice, random)
+                           .mid(0, WordGame::MaxWords);
+        none = sheets.words.isEmpty();
+        if (!none)
+            SetBoardCount(sheets, copies, random);
     } else if (game == QuizKey) {
         QuizGame quiz;
         sheets.problem = quiz.Load(lines);
-        for (int n = 1; n <= quiz.QuestionCount(); ++n)
-            sheets.questions.append(quiz.Questions(n));
+        if (!sheets.ok())
+            return sheets;
+        // On paper every question of the file, not only the ten the game reads.
+        const auto entries = allEntries<QuizQuestion>(lines, QuizGame::ParseLine);
+        QList<QuizQuestion> all;
+        for (const auto &entry : entries)
+            all.append(entry.second);
+        sheets.questions = chosen(entries, all, lines, choice, random);
+        none = sheets.questions.isEmpty();
+        if (!none && choice.versions) {
+            const QList<QuizQuestion> questions = sheets.questions;
+            sheets.questions = shuffledVersion(questions, random);
+            sheets.versionB = shuffledVersion(questions, random);
+        }
     } else {
         const WordList list = ParseWordList(lines);
         sheets.problem = list.problem;
+        if (!sheets.ok())
+            return sheets;
+        QList<HangmanEntry> played;
         for (int k = 0; k < list.Counter(); ++k)
-            sheets.entries.append({list.words[k], list.helps[k]});
+            played.append({list.words[k], list.helps[k]});
+        sheets.entries = chosen(allEntries<HangmanEntry>(lines, HangmanGame::ParseLine), played,
+                                lines, choice, random);
+        none = sheets.entries.isEmpty();
     }
+    if (none)
+        sheets.problem = DataProblem{
+            row->file, 0,
+            choice.entries == SheetChoice::Entries::Lines
+                ? QStringLiteral("καμία από τις επιλεγμένες γραμμές δεν παίζεται· επιλέξτε "
+                                 "γραμμές με ✔ στον πίνακα.")
+                : QStringLiteral("η επιλογή δεν έχει καμία λέξη ή ερώτηση που παίζεται.")};
     return sheets;
+}
+
+TextLines ReadWorksheetLines(const QString &game, const QString &kitFolder)
+{
+    const CatalogueRow *row = CatalogueGame(game);
+    if (!row || !HasWorksheet(game))
+        return {};
+    return readKitLines(kitFolder, row->file);
 }
 
 Worksheets ReadWorksheets(const QString &game, const QString &kitFolder, int copies,
@@ -434,7 +728,7 @@ Worksheets ReadWorksheets(const QString &game, const QString &kitFolder, int cop
     const CatalogueRow *row = CatalogueGame(game);
     if (!row || !HasWorksheet(game))
         return PrepareWorksheets(game, {}, copies, random);
-    const TextLines text = readKitLines(kitFolder, row->file);
+    const TextLines text = ReadWorksheetLines(game, kitFolder);
     if (!text.ok()) {
         Worksheets sheets;
         sheets.game = game;
@@ -445,24 +739,56 @@ Worksheets ReadWorksheets(const QString &game, const QString &kitFolder, int cop
     return PrepareWorksheets(game, text.lines, copies, random);
 }
 
-bool PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, bool answers)
+int PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, const SheetPages &pages)
 {
     if (!sheets.ok())
-        return false;
-    SheetPainter sp(device, sheets);
+        return -1;
+    SheetPainter sp(device, sheets, pages);
     if (!sp.begin())
-        return false;
+        return -1;
     if (sheets.game == WordsKey)
-        paintWordSearch(sp, sheets, answers);
+        paintWordSearch(sp, sheets, pages);
     else if (sheets.game == QuizKey)
-        paintQuiz(sp, sheets, answers);
+        paintQuiz(sp, sheets, pages);
     else
-        paintHangman(sp, sheets, answers);
-    return sp.end();
+        paintHangman(sp, sheets, pages);
+    return sp.end() ? sp.pagesDrawn() : -1;
+}
+
+bool PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, bool answers)
+{
+    return PaintWorksheets(device, sheets, SheetPages{true, answers, 0, 0}) >= 0;
+}
+
+int CountWorksheetPages(const Worksheets &sheets, const SheetPages &pages)
+{
+    // Laid out on a PDF that is never written, every page left undrawn past the first.
+    QByteArray nowhere;
+    QBuffer buffer(&nowhere);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    SheetPainter sp(pdf, sheets,
+                    SheetPages{pages.children, pages.answers, std::numeric_limits<int>::max(), 0});
+    if (!sheets.ok() || !sp.begin())
+        return 0;
+    if (sheets.game == WordsKey)
+        paintWordSearch(sp, sheets, pages);
+    else if (sheets.game == QuizKey)
+        paintQuiz(sp, sheets, pages);
+    else
+        paintHangman(sp, sheets, pages);
+    sp.end();
+    return sp.pages();
 }
 
 std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &sheets,
                                          bool answers)
+{
+    return WriteWorksheetPdf(path, sheets, SheetPages{true, answers, 0, 0});
+}
+
+std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &sheets,
+                                         const SheetPages &pages)
 {
     if (!sheets.ok())
         return sheets.problem->message();
@@ -475,7 +801,7 @@ std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &
         QPdfWriter pdf(&pdfBytes);
         pdf.setTitle(QStringLiteral("%1 — Φύλλο εργασίας").arg(sheets.title));
         pdf.setCreator(applicationTitle());
-        if (!PaintWorksheets(pdf, sheets, answers))
+        if (PaintWorksheets(pdf, sheets, pages) < 0)
             return QStringLiteral("Το φύλλο εργασίας δεν μπόρεσε να σχεδιαστεί.");
     }
     const SafeWrite written = writeFileSafely(path, pdfBytes.data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/datafile.h"
 #include "core/dataproblem.h"
 #include "games/hangman/hangmangame.h"
 #include "games/quiz/quizgame.h"
@@ -23,15 +24,45 @@ struct WordSearchBoard
     QStringList rows;          // ten rows of ten letters
     QStringList words;         // the words on it, in file order
     QList<QList<int>> placing; // the cells of each word, row * 10 + column
+    QStringList unplaced;      // the words of the list for which it found no room
+};
+
+// What the teacher puts on the sheet. Entries: every one the game plays, count of them drawn
+// at random, those under one comment line of the file (heading), or the lines chosen (line
+// numbers counting from 1). The quiz can come as two versions, A and B, each with its questions
+// and their answers in an order of its own. An empty title or instruction is the game's own.
+struct SheetChoice
+{
+    enum class Entries { All, Random, Heading, Lines };
+    Entries entries = Entries::All;
+    int count = 10;
+    QString heading;
+    QList<int> lines;
+    bool versions = false;
+    QString title;
+    QString instruction;
+};
+
+// Which pages are painted: the children's, the answer pages or both, and of these only pages
+// from to to (counting from 1; 0 for no limit), as a print dialog's page range asks.
+struct SheetPages
+{
+    bool children = true;
+    bool answers = true;
+    int from = 0;
+    int to = 0;
 };
 
 // What a set of sheets holds, read from a game's data file.
 struct Worksheets
 {
-    QString game;  // the game's key: "lexis", "gnosis" or "kremala"
-    QString title; // its title: "Λέξεις"
+    QString game;        // the game's key: "lexis", "gnosis" or "kremala"
+    QString title;       // its title: "Λέξεις", or the teacher's own
+    QString instruction; // the teacher's line for the children, empty for the game's own
     QList<WordSearchBoard> boards;
+    QStringList words; // the word search's chosen words, which every board places
     QList<QuizQuestion> questions;
+    QList<QuizQuestion> versionB; // the quiz's second version, empty unless asked for
     QList<HangmanEntry> entries;
     // Why there is nothing to print: the file cannot be read or holds nothing playable.
     std::optional<DataProblem> problem;
@@ -47,9 +78,25 @@ bool HasWorksheet(const QString &game);
 inline constexpr int MaxCopies = 50;
 Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int copies,
                              RandomSource &random);
+// The lines of the game's data file in the kit at kitFolder, read as the game reads them.
+TextLines ReadWorksheetLines(const QString &game, const QString &kitFolder);
 // The same, from the game's data file in the kit at kitFolder.
 Worksheets ReadWorksheets(const QString &game, const QString &kitFolder, int copies,
                           RandomSource &random);
+
+// The same with the teacher's choice of entries, title and instruction.
+Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int copies,
+                             const SheetChoice &choice, RandomSource &random);
+
+// The comment lines of lines under which the game finds entries, for SheetChoice::heading.
+QStringList WorksheetHeadings(const QString &game, const QStringList &lines);
+
+// The game's instruction to the children, which the sheet prints unless the teacher wrote one.
+QString DefaultInstruction(const QString &game);
+
+// Adds boards to the word search's sheets, or takes the last ones off, until it has copies;
+// the boards already made stay as they are, for their answer pages to stay right.
+void SetBoardCount(Worksheets &sheets, int copies, RandomSource &random);
 
 // Margins left free for a school printer, in millimetres.
 inline constexpr double SheetMarginMm = 15.0;
@@ -57,8 +104,14 @@ inline constexpr double SheetMarginMm = 15.0;
 // Paints the sheets on device, page after page (its page is set to A4 with the margins), then
 // the answer pages when answers is set. False when nothing could be painted.
 bool PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, bool answers);
+// The chosen pages only; how many were painted, or -1 when nothing could be painted.
+int PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, const SheetPages &pages);
+// How many pages the chosen pages make, with no limit of from and to.
+int CountWorksheetPages(const Worksheets &sheets, const SheetPages &pages);
 
 // Writes the sheets as a PDF at path (replaced whole, or left as it was); the Greek message
 // when it cannot be written.
 std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &sheets,
                                          bool answers);
+std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &sheets,
+                                         const SheetPages &pages);
