@@ -243,6 +243,24 @@ QList<QPoint> FoundDifferences::proposedPlaces() const
     return places;
 }
 
+QStringList PlaceWarnings(const PairComparison &comparison)
+{
+    QStringList lines;
+    for (int i : comparison.unchanged)
+        lines << QStringLiteral("Η διαφορά %1 δεν έχει καμία αλλαγή κοντά της.").arg(i + 1);
+    for (int i : comparison.outOfReach)
+        lines << QStringLiteral("Η αλλαγή της διαφοράς %1 είναι πολύ μεγαλύτερη από το τετράγωνο "
+                                "που φτάνει ένα πάτημα: το παιδί θα πρέπει να πατήσει κοντά στο "
+                                "κέντρο της. Σημειώστε μια μικρότερη αλλαγή ή κρατήστε τη.")
+                     .arg(i + 1);
+    if (comparison.strayPixels > 0)
+        lines << QStringLiteral("Υπάρχουν αλλαγές μακριά από κάθε κύκλο (π.χ. στο σημείο %1, "
+                                "%2): το παιδί θα τις δει χωρίς να μπορεί να τις βρει.")
+                     .arg(comparison.firstStray.x())
+                     .arg(comparison.firstStray.y());
+    return lines;
+}
+
 FoundDifferences FindDifferences(const QImage &right, const QImage &changed)
 {
     FoundDifferences found;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "games/differences/paircomparison.h"
+
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // The differences between a picture and a copy of it that a teacher changed in a paint program,
 // as the places a child should press.
@@ -14,10 +17,6 @@ struct DifferenceRegion
     QPoint centre; // the proposed place: where a press reaches the most of the region's pixels
     int pixels = 0;
     int reached = 0; // the region's differing pixels that a press on centre reaches
-
-    // Most of the change lies beyond the reach of a press on its place: a child pressing on
-    // what she sees mostly misses.
-    bool beyondReach() const { return 2 * reached < pixels; }
 };
 
 struct FoundDifferences
@@ -60,3 +59,8 @@ struct DifferenceFinder
     static constexpr int NoiseFactor = 6;
 };
 FoundDifferences FindDifferences(const QImage &right, const QImage &changed);
+
+// What the teacher is told of the places on a pair, as ComparePair found them, a line each: a
+// place with no change near it, a change most of which a press on its place does not reach (a
+// child pressing on what she sees mostly misses), changes far from every place.
+QStringList PlaceWarnings(const PairComparison &comparison);
