@@ -1,5 +1,6 @@
 #include "core/datafile.h"
 #include "games/differences/diffgame.h"
+#include "games/differences/paircomparison.h"
 #include "teacher/pictures/differencefinder.h"
 #include "teacher/pictures/picturefiles.h"
 #include "testkit.h"
@@ -29,11 +30,11 @@ QImage withChanges(const QList<QRect> &changes)
     return image;
 }
 
-QImage jpegCopy(const QImage &image)
+QImage jpegCopy(const QImage &image, int quality = 75)
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    image.save(&buffer, "JPEG", 75);
+    image.save(&buffer, "JPEG", quality);
     return QImage::fromData(buffer.data(), "JPEG");
 }
 
@@ -73,49 +74,106 @@ private slots:
 
 void TestTeacherPictures::findsDifferences_data()
 {
-    QTest::addColumn<QList<QRect>>("changes");
+    QTest::addColumn<QList<QRect>>("changes");  // painted white
+    QTest::addColumn<QList<QRect>>("mirrored"); // turned over left to right
+    QTest::addColumn<double>("brighter");       // the whole copy's brightness times this
     QTest::addColumn<bool>("jpeg");
+    QTest::addColumn<int>("quality");  // of the JPEG copy
+    QTest::addColumn<double>("scale"); // of the copy, brought to the right one's size
     QTest::addColumn<QList<QPoint>>("centres");
+    QTest::addColumn<bool>("withinReach"); // of a press on a centre, or 4 pixels from it
     QTest::addColumn<int>("leftOver");
+    QTest::addColumn<QString>("says"); // among the finder's and its places' warnings
     const QList<QRect> five{{40, 40, 20, 20},
                             {200, 30, 30, 16},
                             {120, 140, 12, 24},
                             {30, 230, 26, 26},
                             {230, 220, 40, 30}};
     const QList<QPoint> fiveCentres{{50, 50}, {215, 38}, {126, 152}, {43, 243}, {250, 235}};
+    const QList<QRect> none;
+    const QList<QPoint> nowhere;
     QTest::newRow("five drawn changes give their five centres")
-        << five << false << fiveCentres << 0;
+        << five << none << 1.0 << false << 75 << 1.0 << fiveCentres << false << 0 << QString();
     QTest::newRow("five changes in a JPEG copy give the same five")
-        << five << true << fiveCentres << 0;
+        << five << none << 1.0 << true << 75 << 1.0 << fiveCentres << false << 0 << QString();
     QTest::newRow("a JPEG copy with no change gives none")
-        << QList<QRect>() << true << QList<QPoint>() << 0;
+        << none << none << 1.0 << true << 75 << 1.0 << nowhere << false << 0 << QString();
     QTest::newRow("two touching changes are one region")
-        << QList<QRect>{{100, 100, 20, 20}, {120, 110, 20, 20}} << false
-        << QList<QPoint>{{120, 115}} << 0;
+        << QList<QRect>{{100, 100, 20, 20}, {120, 110, 20, 20}} << none << 1.0 << false << 75 << 1.0
+        << QList<QPoint>{{120, 115}} << false << 0 << QString();
     QTest::newRow("a change drawn with a gap of a pixel is one region")
-        << QList<QRect>{{100, 100, 10, 20}, {111, 100, 10, 20}} << false
-        << QList<QPoint>{{110, 110}} << 0;
+        << QList<QRect>{{100, 100, 10, 20}, {111, 100, 10, 20}} << none << 1.0 << false << 75 << 1.0
+        << QList<QPoint>{{110, 110}} << false << 0 << QString();
     QTest::newRow("six changes: the five largest proposed, the smallest left over")
-        << (five + QList<QRect>{{150, 260, 8, 8}}) << false << fiveCentres << 1;
+        << (five + QList<QRect>{{150, 260, 8, 8}}) << none << 1.0 << false << 75 << 1.0
+        << fiveCentres << false << 1 << QString();
+    QTest::newRow("a mirrored patch, unchanged in its middle, is one place a press on it finds")
+        << none << QList<QRect>{{125, 125, 40, 40}} << 1.0 << false << 75 << 1.0
+        << QList<QPoint>{{145, 145}} << true << 0 << QString();
+    QTest::newRow("a copy saved at JPEG quality 60 gives none")
+        << none << none << 1.0 << true << 60 << 1.0 << nowhere << false << 0 << QString();
+    QTest::newRow("a copy 8 % brighter, saved as JPEG, gives none")
+        << none << none << 1.08 << true << 75 << 1.0 << nowhere << false << 0 << QString();
+    QTest::newRow("a copy at 99.5 % of the size gives none and says they do not line up")
+        << none << none << 1.0 << false << 75 << 0.995 << nowhere << false << 0
+        << QStringLiteral("οι δύο εικόνες δεν ταιριάζουν: ");
+    QTest::newRow("a change far larger than a press reaches is found at its centre, with a warning")
+        << QList<QRect>{{100, 100, 60, 50}} << none << 1.0 << false << 75 << 1.0
+        << QList<QPoint>{{130, 125}} << false << 0
+        << QStringLiteral("το παιδί θα πρέπει να πατήσει κοντά στο κέντρο της");
 }
 
 void TestTeacherPictures::findsDifferences()
 {
     QFETCH(QList<QRect>, changes);
+    QFETCH(QList<QRect>, mirrored);
+    QFETCH(double, brighter);
     QFETCH(bool, jpeg);
+    QFETCH(int, quality);
+    QFETCH(double, scale);
     QFETCH(QList<QPoint>, centres);
+    QFETCH(bool, withinReach);
     QFETCH(int, leftOver);
+    QFETCH(QString, says);
     QImage changed = withChanges(changes);
+    for (const QRect &patch : mirrored)
+        QPainter(&changed).drawImage(patch.topLeft(), scene().copy(patch).mirrored(true, false));
+    for (int y = 0; brighter != 1.0 && y < changed.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(changed.scanLine(y));
+        for (int x = 0; x < changed.width(); ++x)
+            row[x] = qRgb(qMin(255, int(qRed(row[x]) * brighter + 0.5)),
+                          qMin(255, int(qGreen(row[x]) * brighter + 0.5)),
+                          qMin(255, int(qBlue(row[x]) * brighter + 0.5)));
+    }
     if (jpeg)
-        changed = jpegCopy(changed);
-    const FoundDifferences found = FindDifferences(scene(), changed);
+        changed = jpegCopy(changed, quality);
+    QImage right = scene();
+    if (scale != 1.0) {
+        const PreparedPair pair =
+            PreparePair(right, changed.scaled(changed.size() * scale, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation));
+        right = pair.right;
+        changed = pair.changed;
+    }
+    const FoundDifferences found = FindDifferences(right, changed);
     const QList<QPoint> places = found.proposedPlaces();
     QCOMPARE(places.size(), centres.size());
     for (const QPoint centre : centres)
         QVERIFY2(std::any_of(places.begin(), places.end(),
-                             [&](QPoint p) { return (p - centre).manhattanLength() <= 4; }),
+                             [&](QPoint p) {
+                                 return withinReach
+                                            ? qAbs(p.x() - centre.x()) <= DiffGame::HitReach &&
+                                                  qAbs(p.y() - centre.y()) <= DiffGame::HitReach
+                                            : (p - centre).manhattanLength() <= 4;
+                             }),
                  qPrintable(QStringLiteral("no place near %1,%2").arg(centre.x()).arg(centre.y())));
     QCOMPARE(found.leftOver().size(), leftOver);
+    const QString warnings =
+        (QStringList(found.mismatch) + PlaceWarnings(ComparePair(right, changed, places)))
+            .join(QLatin1Char('\n'))
+            .trimmed();
+    QVERIFY2(warnings.contains(says), qPrintable(warnings));
+    QCOMPARE(found.mismatch.isEmpty(), !says.contains(QStringLiteral("δεν ταιριάζουν")));
 }
 
 void TestTeacherPictures::shippedPairsAgreeWithTheirLines()

@@ -13,9 +13,9 @@
 namespace {
 
 constexpr int Reach = DiffGame::HitReach;
-// Along an edge of both pictures a pixel differs only by more than this part of the edge's
-// strength (the mean change across it from pixel to pixel).
-constexpr double EdgeFactor = 0.5;
+// Along an edge of both pictures a pixel differs only by more than this many times the edge's
+// strength (the mean change across it from pixel to pixel): a JPEG copy blurs colour edges.
+constexpr double EdgeFactor = 1.0;
 // The pictures are cut into blocks of this side to see whether their edges agree.
 constexpr int AlignBlock = 50;
 
