@@ -6,6 +6,7 @@
 #include "testkit.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QTest>
 
@@ -199,36 +200,67 @@ void TestTeacherPictures::shippedPairsAgreeWithTheirLines()
     }
 }
 
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
 void TestTeacherPictures::importsPhotos_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("memory");      // megabytes a decoded picture may take; 0: Qt's own
     QTest::addColumn<QSize>("upright");   // invalid: unreadable
     QTest::addColumn<QString>("problem"); // the kit's words
+    QTest::addColumn<QColor>("leftEdge"); // of the puzzle picture of its centred square
+    QTest::addColumn<QColor>("rightEdge");
     QImage wide(400, 300, QImage::Format_RGB32);
     wide.fill(Qt::green);
     QPainter(&wide).fillRect(0, 0, 50, 300, Qt::red);
     QPainter(&wide).fillRect(350, 0, 50, 300, Qt::red);
-    QBuffer png;
-    png.open(QIODevice::ReadWrite);
-    wide.save(&png, "PNG");
     QTest::newRow("a wide PNG is cut to its centred square")
-        << png.data() << QSize(400, 300) << QString();
+        << encoded(wide, "PNG") << 0 << QSize(400, 300) << QString() << QColor(Qt::green)
+        << QColor(Qt::green);
     QTest::newRow("a photo turned in its EXIF data comes upright")
-        << turnedJpeg() << QSize(100, 200) << QString();
+        << turnedJpeg() << 0 << QSize(100, 200) << QString() << QColor(Qt::blue) << QColor(Qt::red);
     QTest::newRow("a JPEG cut short is refused")
-        << turnedJpeg().chopped(300) << QSize() << QStringLiteral("κομμένη");
+        << turnedJpeg().chopped(300) << 0 << QSize() << QStringLiteral("κομμένη") << QColor()
+        << QColor();
     QTest::newRow("a text file is refused")
-        << QByteArray("not a picture\n") << QSize() << QStringLiteral("δεν μπορεί να διαβαστεί");
+        << QByteArray("not a picture\n") << 0 << QSize()
+        << QStringLiteral("δεν μπορεί να διαβαστεί") << QColor() << QColor();
+    QImage clear(200, 200, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QPainter(&clear).fillRect(100, 0, 100, 200, Qt::blue);
+    QTest::newRow("a PNG's transparent half comes on white")
+        << encoded(clear, "PNG") << 0 << QSize(200, 200) << QString() << QColor(Qt::white)
+        << QColor(Qt::blue);
+    QTest::newRow("a WebP photo is read") << encoded(wide, "WEBP") << 0 << QSize(400, 300)
+                                          << QString() << QColor(Qt::green) << QColor(Qt::green);
+    QImage large = wide.scaled(3000, 2000);
+    QTest::newRow("a JPEG too large to decode whole comes at a fraction of its size")
+        << encoded(large, "JPEG") << 16 << QSize(1500, 1000) << QString() << QColor(Qt::green)
+        << QColor(Qt::green);
 }
 
 void TestTeacherPictures::importsPhotos()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, memory);
     QFETCH(QSize, upright);
     QFETCH(QString, problem);
+    QFETCH(QColor, leftEdge);
+    QFETCH(QColor, rightEdge);
+    QVERIFY(!bytes.isEmpty());
     TestKit kit;
     QVERIFY(kit.writeBytes(QStringLiteral("photo.jpg"), bytes));
+    const int qtMemory = QImageReader::allocationLimit();
+    if (memory > 0)
+        QImageReader::setAllocationLimit(memory);
     const Photo photo = ReadPhoto(kit.filePath(QStringLiteral("photo.jpg")));
+    QImageReader::setAllocationLimit(qtMemory);
     if (!upright.isValid()) {
         QVERIFY(!photo.ok());
         QVERIFY2(photo.problem->message().contains(problem), qPrintable(photo.problem->message()));
@@ -240,14 +272,14 @@ void TestTeacherPictures::importsPhotos()
     const QImage picture = PuzzlePicture(photo.image, LargestCentredSquare(photo.image.size()));
     QCOMPARE(picture.size(), QSize(280, 280));
     // The wide one keeps only its green middle; the turned one has its red top on the right.
-    const QRgb leftEdge = picture.pixel(2, 140), rightEdge = picture.pixel(277, 140);
-    if (upright.width() > upright.height()) {
-        QVERIFY(qGreen(leftEdge) > 200 && qRed(leftEdge) < 60);
-        QVERIFY(qGreen(rightEdge) > 200 && qRed(rightEdge) < 60);
-    } else {
-        QVERIFY(qBlue(leftEdge) > 200 && qRed(leftEdge) < 60);
-        QVERIFY(qRed(rightEdge) > 200 && qBlue(rightEdge) < 60);
-    }
+    const auto near = [](QRgb pixel, const QColor &colour) {
+        return qAbs(qRed(pixel) - colour.red()) < 60 && qAbs(qGreen(pixel) - colour.green()) < 60 &&
+               qAbs(qBlue(pixel) - colour.blue()) < 60;
+    };
+    QVERIFY2(near(picture.pixel(2, 140), leftEdge),
+             qPrintable(QColor(picture.pixel(2, 140)).name()));
+    QVERIFY2(near(picture.pixel(277, 140), rightEdge),
+             qPrintable(QColor(picture.pixel(277, 140)).name()));
 }
 
 void TestTeacherPictures::newNamesNeverOverwrite()
