@@ -107,9 +107,11 @@ void PairView::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(0, 0, m_picture);
     // What a press on each place reaches, as the game finds it: a square.
+    painter.setPen(QPen(MarkColour, 1, Qt::DotLine));
+    painter.setBrush(ReachColour);
     for (const QPoint c : std::as_const(m_places))
-        painter.fillRect(QRect(c - QPoint(Reach, Reach), QSize(2 * Reach + 1, 2 * Reach + 1)),
-                         ReachColour);
+        painter.drawRect(QRect(c - QPoint(Reach, Reach), QSize(2 * Reach, 2 * Reach)));
+    painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(LeftOverColour, 2, Qt::DashLine));
     for (const DifferenceRegion &region : std::as_const(m_leftOver))
@@ -188,10 +190,13 @@ DifferencePairDialog::DifferencePairDialog(const QString &kitFolder, QWidget *pa
     pictures->addWidget(new QLabel(QStringLiteral("ΣΩΣΤΟ"), this), 0, 1);
     pictures->addWidget(m_changedView, 1, 0);
     pictures->addWidget(m_rightView, 1, 1);
-    auto *help = new QLabel(QStringLiteral("Σύρετε έναν κύκλο για να τον μετακινήσετε, κάντε "
-                                           "κλικ για να προσθέσετε μια διαφορά και δεξί κλικ "
-                                           "σε έναν κύκλο για να τον αφαιρέσετε."),
-                            this);
+    auto *help =
+        new QLabel(QStringLiteral("Σύρετε έναν κύκλο για να τον μετακινήσετε, κάντε "
+                                  "κλικ για να προσθέσετε μια διαφορά και δεξί κλικ "
+                                  "σε έναν κύκλο για να τον αφαιρέσετε. Το σκιασμένο τετράγωνο "
+                                  "κάθε κύκλου δείχνει πόσο φτάνει ένα πάτημα του "
+                                  "παιδιού."),
+                   this);
     help->setWordWrap(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(QStringLiteral("Προσπάθειες:"), this));
