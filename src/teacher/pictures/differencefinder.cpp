@@ -55,17 +55,20 @@ Tone fitTone(const Planes &a, const Planes &b, const std::vector<char> &keep)
     Tone tone;
     for (int c = 0; c < 3; ++c) {
         const std::vector<uint8_t> &x = a.channel[c], &y = b.channel[c];
-        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-        for (size_t p = 0; p < x.size(); ++p) {
-            if (!keep.empty() && !keep[p])
-                continue;
-            const double u = x[p], v = y[p];
-            n += 1;
-            sx += u;
-            sy += v;
-            sxx += u * u;
-            sxy += u * v;
-        }
+        // Every other pixel of every other row is enough for a straight line.
+        qint64 count = 0, sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+        for (int row = 0; row < a.height; row += 2)
+            for (size_t p = size_t(row) * a.width, end = p + a.width; p < end; p += 2) {
+                const qint64 k = keep.empty() ? 1 : keep[p];
+                const qint64 u = x[p] * k, v = y[p] * k;
+                count += k;
+                sumX += u;
+                sumY += v;
+                sumXX += u * u;
+                sumXY += u * v;
+            }
+        const double n = double(count), sx = double(sumX), sy = double(sumY);
+        const double sxx = double(sumXX), sxy = double(sumXY);
         double gain = 1, offset = 0;
         const double spread = n * sxx - sx * sx;
         if (n > 0 && spread > 4 * n * n) // values spread enough to fit a slope on
@@ -91,13 +94,20 @@ std::vector<int> largestDifference(const Planes &a, const Planes &b, const Tone 
     return d;
 }
 
-int median(std::vector<int> values)
+// The median of values that are never negative, counted.
+int median(const std::vector<int> &values)
 {
     if (values.empty())
         return 0;
-    auto middle = values.begin() + values.size() / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    const int most = *std::max_element(values.begin(), values.end());
+    std::vector<int> counts(size_t(most) + 1, 0);
+    for (int v : values)
+        ++counts[size_t(v)];
+    size_t seen = 0;
+    for (int v = 0; v <= most; ++v)
+        if ((seen += size_t(counts[size_t(v)])) > values.size() / 2)
+            return v;
+    return most;
 }
 
 // The sum over the 3 x 3 pixels around each (those outside count as 0).
@@ -127,13 +137,18 @@ std::vector<int> edgeStrength(const Planes &picture)
     const int w = picture.width, h = picture.height;
     std::vector<int> edge(size_t(w) * h, 0);
     for (const std::vector<uint8_t> &v : picture.channel)
-        for (int y = 0; y < h; ++y)
+        for (int y = 0; y < h; ++y) {
+            const uint8_t *row = &v[size_t(y) * w];
+            const uint8_t *up = y > 0 ? row - w : row;
+            const uint8_t *down = y + 1 < h ? row + w : row;
+            int *out = &edge[size_t(y) * w];
             for (int x = 0; x < w; ++x) {
-                const size_t p = size_t(y) * w + x;
-                const int dx = std::abs(int(v[p + (x + 1 < w)]) - int(v[p - (x > 0)]));
-                const int dy = std::abs(int(v[p + (y + 1 < h) * w]) - int(v[p - (y > 0) * w]));
-                edge[p] = std::max(edge[p], (dx + dy) / 2);
+                const int left = row[x > 0 ? x - 1 : x], right = row[x + 1 < w ? x + 1 : x];
+                const int across = std::abs(right - left),
+                          down_ = std::abs(int(down[x]) - int(up[x]));
+                out[x] = std::max(out[x], (across + down_) / 2);
             }
+        }
     return edge;
 }
 
