@@ -411,12 +411,10 @@ FoundDifferences FindDifferences(const QImage &right, const QImage &changed)
                 const int reached = within(x, y);
                 const double d = (x - middleX) * (x - middleX) + (y - middleY) * (y - middleY);
                 if (4 * reached >= 3 * most && (nearest < 0 || d < nearest)) {
-                    region.reached = reached;
                     region.centre = QPoint(x, y);
                     nearest = d;
                 }
             }
-        region.reached = std::min(region.reached, region.pixels);
         found.regions.append(region);
     }
     // Found top to bottom already, so a stable sort keeps that order among equals.

@@ -13,10 +13,11 @@
 // as the places a child should press.
 struct DifferenceRegion
 {
-    QRect bounds;  // every differing pixel of the region lies inside
-    QPoint centre; // the proposed place: where a press reaches the most of the region's pixels
-    int pixels = 0;
-    int reached = 0; // the region's differing pixels that a press on centre reaches
+    QRect bounds; // every clearly differing pixel of the region lies inside
+    // The proposed place: among those a press on which reaches nearly the most of the region's
+    // pixels (three quarters of it), the nearest to the middle of bounds.
+    QPoint centre;
+    int pixels = 0; // its clearly differing pixels
 };
 
 struct FoundDifferences
@@ -42,7 +43,7 @@ struct FoundDifferences
 //   pixels the change took).
 // - Both are averaged over 3 x 3 pixels, and a pixel differs when one channel differs by more
 //   than the pair's own noise allows (NoiseFactor times its typical difference, never under
-//   MinLevel), and more still along the picture's edges, where a JPEG copy blurs most.
+//   MinLevel), and more still along an edge both pictures have, where a JPEG copy blurs most.
 // - When the copy is slightly shifted, turned or of another scale, so that most of the picture's
 //   edges differ the way a small shift would make them, no region is proposed and mismatch says
 //   why.
