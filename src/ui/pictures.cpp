@@ -228,12 +228,13 @@ std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scale
     return decodePicture(file.bytes, relativeName, scaledTo).problem;
 }
 
-std::optional<DataProblem> checkPictureHeaderAt(const QString &path, const QString &name)
+std::optional<DataProblem> checkPictureHeaderAt(const QString &path, const QString &name,
+                                                QSize scaledTo)
 {
     FileBytes file = readFileAt(path, name, MaxPictureFileBytes, KitFileKind::Picture);
     if (!file.ok())
         return file.problem;
-    return headerProblem(file.bytes, name, QSize(), nullptr);
+    return headerProblem(file.bytes, name, scaledTo, nullptr);
 }
 
 Picture loadPicture(const QString &relativeName)

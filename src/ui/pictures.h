@@ -46,9 +46,10 @@ std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scale
                                         QSize *size = nullptr);
 
 // What the header and the length of the picture file at path say against it, without decoding
-// it (for a photograph from anywhere, which its reader decodes in its own way); messages name
-// name.
-std::optional<DataProblem> checkPictureHeaderAt(const QString &path, const QString &name);
+// it (for a photograph from anywhere, which its reader decodes in its own way, at scaledTo if
+// given); messages name name.
+std::optional<DataProblem> checkPictureHeaderAt(const QString &path, const QString &name,
+                                                QSize scaledTo = QSize());
 
 // loadImage, ready to draw.
 Picture loadPicture(const QString &relativeName);

@@ -40,6 +40,7 @@ class TestTeacherDialogs : public QObject
 private slots:
     void initTestCase() { HtmlView::setRenderingEnabled(false); }
     void makesAPuzzlePictureAndAPairAndPlaysThem();
+    void marksReadablyAndSaysWhatWillNotLookRight();
 };
 
 void TestTeacherDialogs::makesAPuzzlePictureAndAPairAndPlaysThem()
@@ -125,6 +126,53 @@ void TestTeacherDialogs::makesAPuzzlePictureAndAPairAndPlaysThem()
     QVERIFY(RunModal(diffGame, [] {}));
     QCOMPARE(diffGame.game().Pair().Count, 2);
     QCOMPARE(diffGame.game().Pair().Attempts, 4);
+}
+
+void TestTeacherDialogs::marksReadablyAndSaysWhatWillNotLookRight()
+{
+    TestKit kit;
+    ScriptedMessageBoxes boxes;
+    // Six changes, the smallest left over.
+    QImage changed = scene({300, 300});
+    for (const QRect &r : {QRect(20, 20, 30, 30), QRect(200, 20, 28, 28), QRect(20, 200, 26, 26),
+                           QRect(200, 200, 24, 24), QRect(120, 250, 22, 22), QRect(250, 120, 8, 8)})
+        QPainter(&changed).fillRect(r, Qt::white);
+    QVERIFY(scene({300, 300}).save(kit.filePath(QStringLiteral("right.png"))));
+    QVERIFY(changed.save(kit.filePath(QStringLiteral("changed.png"))));
+    DifferencePairDialog pair(kit.path());
+    pair.show();
+    QVERIFY(pair.openPictures(kit.filePath(QStringLiteral("right.png")),
+                              kit.filePath(QStringLiteral("changed.png"))));
+    QCOMPARE(pair.leftOver().size(), 1);
+    auto *view = Control<PairView>(&pair, QStringLiteral("rightPicture"));
+    // One proposed place taken off; a new one on the left-over circle takes the circle away.
+    QTest::mouseClick(view, Qt::RightButton, {}, pair.places()[4]);
+    QTest::mouseClick(view, Qt::LeftButton, {}, pair.leftOver()[0].centre);
+    QCOMPARE(pair.places().size(), 5);
+    QVERIFY(pair.leftOver().isEmpty());
+    // Two places close together keep their numbers apart, inside the picture.
+    QTest::mouseClick(view, Qt::RightButton, {}, pair.places()[4]);
+    QTest::mouseClick(view, Qt::RightButton, {}, pair.places()[3]);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(111, 100));
+    const QList<QRect> labels = view->numberLabels();
+    QCOMPARE(labels.size(), 5);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QVERIFY(view->rect().contains(labels[i]));
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY2(!labels[i].intersects(labels[j]),
+                     qPrintable(QStringLiteral("%1 and %2").arg(i + 1).arg(j + 1)));
+    }
+    pair.reject();
+
+    // A photo smaller than the puzzle's picture is said to look blurred.
+    QVERIFY(scene({200, 150}).save(kit.filePath(QStringLiteral("small.png"))));
+    PuzzlePictureDialog puzzle(kit.path());
+    QVERIFY(puzzle.openPhoto(kit.filePath(QStringLiteral("small.png"))));
+    QVERIFY2(Control<QLabel>(&puzzle, QStringLiteral("sharpness"))
+                 ->text()
+                 .contains(QStringLiteral("θολή")),
+             qPrintable(Control<QLabel>(&puzzle, QStringLiteral("sharpness"))->text()));
 }
 
 QTEST_MAIN(TestTeacherDialogs)

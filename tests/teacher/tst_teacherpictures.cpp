@@ -1,11 +1,13 @@
 #include "core/datafile.h"
 #include "filesizelimit.h"
 #include "games/differences/diffgame.h"
+#include "games/differences/paircomparison.h"
 #include "teacher/pictures/differencefinder.h"
 #include "teacher/pictures/picturefiles.h"
 #include "testkit.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QTest>
 
@@ -30,11 +32,11 @@ QImage withChanges(const QList<QRect> &changes)
     return image;
 }
 
-QImage jpegCopy(const QImage &image)
+QImage jpegCopy(const QImage &image, int quality = 75)
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    image.save(&buffer, "JPEG", 75);
+    image.save(&buffer, "JPEG", quality);
     return QImage::fromData(buffer.data(), "JPEG");
 }
 
@@ -74,49 +76,106 @@ private slots:
 
 void TestTeacherPictures::findsDifferences_data()
 {
-    QTest::addColumn<QList<QRect>>("changes");
+    QTest::addColumn<QList<QRect>>("changes");  // painted white
+    QTest::addColumn<QList<QRect>>("mirrored"); // turned over left to right
+    QTest::addColumn<double>("brighter");       // the whole copy's brightness times this
     QTest::addColumn<bool>("jpeg");
+    QTest::addColumn<int>("quality");  // of the JPEG copy
+    QTest::addColumn<double>("scale"); // of the copy, brought to the right one's size
     QTest::addColumn<QList<QPoint>>("centres");
+    QTest::addColumn<bool>("withinReach"); // of a press on a centre, or 4 pixels from it
     QTest::addColumn<int>("leftOver");
+    QTest::addColumn<QString>("says"); // among the finder's and its places' warnings
     const QList<QRect> five{{40, 40, 20, 20},
                             {200, 30, 30, 16},
                             {120, 140, 12, 24},
                             {30, 230, 26, 26},
                             {230, 220, 40, 30}};
     const QList<QPoint> fiveCentres{{50, 50}, {215, 38}, {126, 152}, {43, 243}, {250, 235}};
+    const QList<QRect> none;
+    const QList<QPoint> nowhere;
     QTest::newRow("five drawn changes give their five centres")
-        << five << false << fiveCentres << 0;
+        << five << none << 1.0 << false << 75 << 1.0 << fiveCentres << false << 0 << QString();
     QTest::newRow("five changes in a JPEG copy give the same five")
-        << five << true << fiveCentres << 0;
+        << five << none << 1.0 << true << 75 << 1.0 << fiveCentres << false << 0 << QString();
     QTest::newRow("a JPEG copy with no change gives none")
-        << QList<QRect>() << true << QList<QPoint>() << 0;
+        << none << none << 1.0 << true << 75 << 1.0 << nowhere << false << 0 << QString();
     QTest::newRow("two touching changes are one region")
-        << QList<QRect>{{100, 100, 20, 20}, {120, 110, 20, 20}} << false
-        << QList<QPoint>{{120, 115}} << 0;
+        << QList<QRect>{{100, 100, 20, 20}, {120, 110, 20, 20}} << none << 1.0 << false << 75 << 1.0
+        << QList<QPoint>{{120, 115}} << false << 0 << QString();
     QTest::newRow("a change drawn with a gap of a pixel is one region")
-        << QList<QRect>{{100, 100, 10, 20}, {111, 100, 10, 20}} << false
-        << QList<QPoint>{{110, 110}} << 0;
+        << QList<QRect>{{100, 100, 10, 20}, {111, 100, 10, 20}} << none << 1.0 << false << 75 << 1.0
+        << QList<QPoint>{{110, 110}} << false << 0 << QString();
     QTest::newRow("six changes: the five largest proposed, the smallest left over")
-        << (five + QList<QRect>{{150, 260, 8, 8}}) << false << fiveCentres << 1;
+        << (five + QList<QRect>{{150, 260, 8, 8}}) << none << 1.0 << false << 75 << 1.0
+        << fiveCentres << false << 1 << QString();
+    QTest::newRow("a mirrored patch, unchanged in its middle, is one place a press on it finds")
+        << none << QList<QRect>{{125, 125, 40, 40}} << 1.0 << false << 75 << 1.0
+        << QList<QPoint>{{145, 145}} << true << 0 << QString();
+    QTest::newRow("a copy saved at JPEG quality 60 gives none")
+        << none << none << 1.0 << true << 60 << 1.0 << nowhere << false << 0 << QString();
+    QTest::newRow("a copy 8 % brighter, saved as JPEG, gives none")
+        << none << none << 1.08 << true << 75 << 1.0 << nowhere << false << 0 << QString();
+    QTest::newRow("a copy at 99.5 % of the size gives none and says they do not line up")
+        << none << none << 1.0 << false << 75 << 0.995 << nowhere << false << 0
+        << QStringLiteral("οι δύο εικόνες δεν ταιριάζουν: ");
+    QTest::newRow("a change far larger than a press reaches is found at its centre, with a warning")
+        << QList<QRect>{{100, 100, 60, 50}} << none << 1.0 << false << 75 << 1.0
+        << QList<QPoint>{{130, 125}} << false << 0
+        << QStringLiteral("το παιδί θα πρέπει να πατήσει κοντά στο κέντρο της");
 }
 
 void TestTeacherPictures::findsDifferences()
 {
     QFETCH(QList<QRect>, changes);
+    QFETCH(QList<QRect>, mirrored);
+    QFETCH(double, brighter);
     QFETCH(bool, jpeg);
+    QFETCH(int, quality);
+    QFETCH(double, scale);
     QFETCH(QList<QPoint>, centres);
+    QFETCH(bool, withinReach);
     QFETCH(int, leftOver);
+    QFETCH(QString, says);
     QImage changed = withChanges(changes);
+    for (const QRect &patch : mirrored)
+        QPainter(&changed).drawImage(patch.topLeft(), scene().copy(patch).mirrored(true, false));
+    for (int y = 0; brighter != 1.0 && y < changed.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(changed.scanLine(y));
+        for (int x = 0; x < changed.width(); ++x)
+            row[x] = qRgb(qMin(255, int(qRed(row[x]) * brighter + 0.5)),
+                          qMin(255, int(qGreen(row[x]) * brighter + 0.5)),
+                          qMin(255, int(qBlue(row[x]) * brighter + 0.5)));
+    }
     if (jpeg)
-        changed = jpegCopy(changed);
-    const FoundDifferences found = FindDifferences(scene(), changed);
+        changed = jpegCopy(changed, quality);
+    QImage right = scene();
+    if (scale != 1.0) {
+        const PreparedPair pair =
+            PreparePair(right, changed.scaled(changed.size() * scale, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation));
+        right = pair.right;
+        changed = pair.changed;
+    }
+    const FoundDifferences found = FindDifferences(right, changed);
     const QList<QPoint> places = found.proposedPlaces();
     QCOMPARE(places.size(), centres.size());
     for (const QPoint centre : centres)
         QVERIFY2(std::any_of(places.begin(), places.end(),
-                             [&](QPoint p) { return (p - centre).manhattanLength() <= 4; }),
+                             [&](QPoint p) {
+                                 return withinReach
+                                            ? qAbs(p.x() - centre.x()) <= DiffGame::HitReach &&
+                                                  qAbs(p.y() - centre.y()) <= DiffGame::HitReach
+                                            : (p - centre).manhattanLength() <= 4;
+                             }),
                  qPrintable(QStringLiteral("no place near %1,%2").arg(centre.x()).arg(centre.y())));
     QCOMPARE(found.leftOver().size(), leftOver);
+    const QString warnings =
+        (QStringList(found.mismatch) + PlaceWarnings(ComparePair(right, changed, places)))
+            .join(QLatin1Char('\n'))
+            .trimmed();
+    QVERIFY2(warnings.contains(says), qPrintable(warnings));
+    QCOMPARE(found.mismatch.isEmpty(), !says.contains(QStringLiteral("δεν ταιριάζουν")));
 }
 
 void TestTeacherPictures::shippedPairsAgreeWithTheirLines()
@@ -142,36 +201,67 @@ void TestTeacherPictures::shippedPairsAgreeWithTheirLines()
     }
 }
 
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
 void TestTeacherPictures::importsPhotos_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("memory");      // megabytes a decoded picture may take; 0: Qt's own
     QTest::addColumn<QSize>("upright");   // invalid: unreadable
     QTest::addColumn<QString>("problem"); // the kit's words
+    QTest::addColumn<QColor>("leftEdge"); // of the puzzle picture of its centred square
+    QTest::addColumn<QColor>("rightEdge");
     QImage wide(400, 300, QImage::Format_RGB32);
     wide.fill(Qt::green);
     QPainter(&wide).fillRect(0, 0, 50, 300, Qt::red);
     QPainter(&wide).fillRect(350, 0, 50, 300, Qt::red);
-    QBuffer png;
-    png.open(QIODevice::ReadWrite);
-    wide.save(&png, "PNG");
     QTest::newRow("a wide PNG is cut to its centred square")
-        << png.data() << QSize(400, 300) << QString();
+        << encoded(wide, "PNG") << 0 << QSize(400, 300) << QString() << QColor(Qt::green)
+        << QColor(Qt::green);
     QTest::newRow("a photo turned in its EXIF data comes upright")
-        << turnedJpeg() << QSize(100, 200) << QString();
+        << turnedJpeg() << 0 << QSize(100, 200) << QString() << QColor(Qt::blue) << QColor(Qt::red);
     QTest::newRow("a JPEG cut short is refused")
-        << turnedJpeg().chopped(300) << QSize() << QStringLiteral("κομμένη");
+        << turnedJpeg().chopped(300) << 0 << QSize() << QStringLiteral("κομμένη") << QColor()
+        << QColor();
     QTest::newRow("a text file is refused")
-        << QByteArray("not a picture\n") << QSize() << QStringLiteral("δεν μπορεί να διαβαστεί");
+        << QByteArray("not a picture\n") << 0 << QSize()
+        << QStringLiteral("δεν μπορεί να διαβαστεί") << QColor() << QColor();
+    QImage clear(200, 200, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QPainter(&clear).fillRect(100, 0, 100, 200, Qt::blue);
+    QTest::newRow("a PNG's transparent half comes on white")
+        << encoded(clear, "PNG") << 0 << QSize(200, 200) << QString() << QColor(Qt::white)
+        << QColor(Qt::blue);
+    QTest::newRow("a WebP photo is read") << encoded(wide, "WEBP") << 0 << QSize(400, 300)
+                                          << QString() << QColor(Qt::green) << QColor(Qt::green);
+    QImage large = wide.scaled(3000, 2000);
+    QTest::newRow("a JPEG too large to decode whole comes at a fraction of its size")
+        << encoded(large, "JPEG") << 16 << QSize(1500, 1000) << QString() << QColor(Qt::green)
+        << QColor(Qt::green);
 }
 
 void TestTeacherPictures::importsPhotos()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, memory);
     QFETCH(QSize, upright);
     QFETCH(QString, problem);
+    QFETCH(QColor, leftEdge);
+    QFETCH(QColor, rightEdge);
+    QVERIFY(!bytes.isEmpty());
     TestKit kit;
     QVERIFY(kit.writeBytes(QStringLiteral("photo.jpg"), bytes));
+    const int qtMemory = QImageReader::allocationLimit();
+    if (memory > 0)
+        QImageReader::setAllocationLimit(memory);
     const Photo photo = ReadPhoto(kit.filePath(QStringLiteral("photo.jpg")));
+    QImageReader::setAllocationLimit(qtMemory);
     if (!upright.isValid()) {
         QVERIFY(!photo.ok());
         QVERIFY2(photo.problem->message().contains(problem), qPrintable(photo.problem->message()));
@@ -183,14 +273,14 @@ void TestTeacherPictures::importsPhotos()
     const QImage picture = PuzzlePicture(photo.image, LargestCentredSquare(photo.image.size()));
     QCOMPARE(picture.size(), QSize(280, 280));
     // The wide one keeps only its green middle; the turned one has its red top on the right.
-    const QRgb leftEdge = picture.pixel(2, 140), rightEdge = picture.pixel(277, 140);
-    if (upright.width() > upright.height()) {
-        QVERIFY(qGreen(leftEdge) > 200 && qRed(leftEdge) < 60);
-        QVERIFY(qGreen(rightEdge) > 200 && qRed(rightEdge) < 60);
-    } else {
-        QVERIFY(qBlue(leftEdge) > 200 && qRed(leftEdge) < 60);
-        QVERIFY(qRed(rightEdge) > 200 && qBlue(rightEdge) < 60);
-    }
+    const auto near = [](QRgb pixel, const QColor &colour) {
+        return qAbs(qRed(pixel) - colour.red()) < 60 && qAbs(qGreen(pixel) - colour.green()) < 60 &&
+               qAbs(qBlue(pixel) - colour.blue()) < 60;
+    };
+    QVERIFY2(near(picture.pixel(2, 140), leftEdge),
+             qPrintable(QColor(picture.pixel(2, 140)).name()));
+    QVERIFY2(near(picture.pixel(277, 140), rightEdge),
+             qPrintable(QColor(picture.pixel(277, 140)).name()));
 }
 
 void TestTeacherPictures::newNamesNeverOverwrite()

@@ -20,6 +20,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The game's mark: a circle of MarkRadius twips.
@@ -27,14 +29,11 @@ const int MarkRadius = int(DiffGame::MarkRadius / TwipsPerPixel);
 const QColor MarkColour(255, 0, 0);
 const QColor ProblemColour(255, 140, 0);
 const QColor LeftOverColour(0, 120, 255);
+const QColor ReachColour(255, 0, 0, 45);
+constexpr int Reach = DiffGame::HitReach;
+constexpr int LabelSide = 16;
 const QString RightSuffix = QStringLiteral("_sosto.bmp");
 const QString ChangedSuffix = QStringLiteral("_lathos.bmp");
-
-QString pictureFilter()
-{
-    return QStringLiteral("Εικόνες (*.jpg *.jpeg *.png *.bmp *.gif *.JPG *.JPEG *.PNG *.BMP "
-                          "*.GIF);;Όλα τα αρχεία (*)");
-}
 
 QPoint insidePicture(QPoint at)
 {
@@ -69,18 +68,58 @@ int PairView::placeAt(QPoint at) const
     return -1;
 }
 
+QList<QRect> PairView::numberLabels() const
+{
+    // Each number goes beside its circle where it covers no number already placed and no other
+    // circle's middle, trying the corners first, then the sides.
+    const int r = MarkRadius, s = LabelSide;
+    QList<QRect> labels;
+    for (const QPoint c : m_places) {
+        const QPoint corners[] = {{r - 2, -r - s + 2},  {-r - s + 2, -r - s + 2},
+                                  {r - 2, r - 2},       {-r - s + 2, r - 2},
+                                  {r + 2, -s / 2},      {-r - s - 2, -s / 2},
+                                  {-s / 2, -r - s - 2}, {-s / 2, r + 2}};
+        QRect chosen;
+        for (const QPoint offset : corners) {
+            const QRect label(c + offset, QSize(s, s));
+            if (!rect().contains(label))
+                continue;
+            const bool free =
+                std::none_of(labels.begin(), labels.end(),
+                             [&](const QRect &other) { return other.intersects(label); }) &&
+                std::none_of(m_places.begin(), m_places.end(),
+                             [&](QPoint p) { return label.contains(p); });
+            if (chosen.isNull())
+                chosen = label;
+            if (free) {
+                chosen = label;
+                break;
+            }
+        }
+        labels.append(chosen.isNull() ? QRect(c + corners[0], QSize(s, s)) : chosen);
+    }
+    return labels;
+}
+
 void PairView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(0, 0, m_picture);
+    // What a press on each place reaches, as the game finds it: a square.
+    painter.setPen(QPen(MarkColour, 1, Qt::DotLine));
+    painter.setBrush(ReachColour);
+    for (const QPoint c : std::as_const(m_places))
+        painter.drawRect(QRect(c - QPoint(Reach, Reach), QSize(2 * Reach, 2 * Reach)));
+    painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(LeftOverColour, 2, Qt::DashLine));
-    for (const DifferenceRegion &region : m_leftOver)
+    for (const DifferenceRegion &region : std::as_const(m_leftOver))
         painter.drawEllipse(region.centre, MarkRadius, MarkRadius);
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
+    const QList<QRect> labels = numberLabels();
     for (qsizetype i = 0; i < m_places.size(); ++i) {
         const QPoint c = m_places[i];
         const bool problem = m_problems.contains(int(i));
@@ -90,9 +129,11 @@ void PairView::paintEvent(QPaintEvent *)
             painter.drawLine(c - QPoint(5, 5), c + QPoint(5, 5));
             painter.drawLine(c + QPoint(-5, 5), c + QPoint(5, -5));
         }
-        const QRect label(c.x() + MarkRadius - 2, c.y() - MarkRadius - 14, 16, 16);
-        painter.fillRect(label, QColor(255, 255, 255, 200));
-        painter.drawText(label, Qt::AlignCenter, QString::number(i + 1));
+    }
+    for (qsizetype i = 0; i < m_places.size(); ++i) {
+        painter.setPen(m_problems.contains(int(i)) ? ProblemColour : MarkColour);
+        painter.fillRect(labels[i], QColor(255, 255, 255, 220));
+        painter.drawText(labels[i], Qt::AlignCenter, QString::number(i + 1));
     }
 }
 
@@ -149,10 +190,13 @@ DifferencePairDialog::DifferencePairDialog(const QString &kitFolder, QWidget *pa
     pictures->addWidget(new QLabel(QStringLiteral("ΣΩΣΤΟ"), this), 0, 1);
     pictures->addWidget(m_changedView, 1, 0);
     pictures->addWidget(m_rightView, 1, 1);
-    auto *help = new QLabel(QStringLiteral("Σύρετε έναν κύκλο για να τον μετακινήσετε, κάντε "
-                                           "κλικ για να προσθέσετε μια διαφορά και δεξί κλικ "
-                                           "σε έναν κύκλο για να τον αφαιρέσετε."),
-                            this);
+    auto *help =
+        new QLabel(QStringLiteral("Σύρετε έναν κύκλο για να τον μετακινήσετε, κάντε "
+                                  "κλικ για να προσθέσετε μια διαφορά και δεξί κλικ "
+                                  "σε έναν κύκλο για να τον αφαιρέσετε. Το σκιασμένο τετράγωνο "
+                                  "κάθε κύκλου δείχνει πόσο φτάνει ένα πάτημα του "
+                                  "παιδιού."),
+                   this);
     help->setWordWrap(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(QStringLiteral("Προσπάθειες:"), this));
@@ -190,11 +234,11 @@ DifferencePairDialog::~DifferencePairDialog()
 bool DifferencePairDialog::choosePictures()
 {
     const QString right = QFileDialog::getOpenFileName(this, QStringLiteral("Η σωστή εικόνα"),
-                                                       QString(), pictureFilter());
+                                                       QString(), PhotoFilter());
     if (right.isEmpty())
         return false;
     const QString changed = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Η εικόνα με τις αλλαγές"), QFileInfo(right).path(), pictureFilter());
+        this, QStringLiteral("Η εικόνα με τις αλλαγές"), QFileInfo(right).path(), PhotoFilter());
     return !changed.isEmpty() && openPictures(right, changed);
 }
 
@@ -224,7 +268,10 @@ bool DifferencePairDialog::openPictures(const QString &rightPath, const QString 
     m_found = FindDifferences(m_right, m_changed);
     m_attemptsTouched = false;
     setPlaces(m_found.proposedPlaces());
-    if (!m_found.leftOver().isEmpty())
+    if (!m_found.mismatch.isEmpty())
+        MessageBoxes::ok(this, QFileInfo(changedPath).fileName() + QStringLiteral(": ") +
+                                   m_found.mismatch);
+    else if (!m_found.leftOver().isEmpty())
         MessageBoxes::ok(this, QStringLiteral("Βρέθηκαν %1 διαφορές, ενώ το παιχνίδι δέχεται το "
                                               "πολύ %2. Προτείνονται οι %2 μεγαλύτερες· οι "
                                               "υπόλοιπες φαίνονται με μπλε διακεκομμένο κύκλο.")
@@ -268,23 +315,32 @@ void DifferencePairDialog::setPlaces(const QList<QPoint> &places)
     QStringList status;
     if (!loaded)
         status << QStringLiteral("Διαλέξτε τη σωστή εικόνα και την εικόνα με τις αλλαγές.");
+    else if (m_places.isEmpty() && !m_found.mismatch.isEmpty())
+        status << QStringLiteral("Καμία πρόταση: ") + m_found.mismatch;
     else if (m_places.isEmpty())
         status << QStringLiteral("Δεν υπάρχει καμία διαφορά: κάντε κλικ σε μια εικόνα για να "
                                  "προσθέσετε μία.");
     else
         status << QStringLiteral("Διαφορές: %1.").arg(m_places.size());
-    for (int i : m_problems)
-        status << QStringLiteral("Η διαφορά %1 δεν έχει καμία αλλαγή κοντά της.").arg(i + 1);
-    if (loaded && comparison.strayPixels > 0)
-        status << QStringLiteral("Υπάρχουν αλλαγές μακριά από κάθε κύκλο (π.χ. στο σημείο %1, "
-                                 "%2): το παιδί θα τις δει χωρίς να μπορεί να τις βρει.")
-                      .arg(comparison.firstStray.x())
-                      .arg(comparison.firstStray.y());
+    if (loaded)
+        status << PlaceWarnings(comparison);
     m_status->setText(status.join(QLatin1Char('\n')));
     m_try->setEnabled(loaded && !m_places.isEmpty());
     m_ok->setEnabled(loaded && !m_places.isEmpty());
-    m_changedView->display(m_changed, m_places, m_problems, m_found.leftOver());
-    m_rightView->display(m_right, m_places, m_problems, m_found.leftOver());
+    m_changedView->display(m_changed, m_places, m_problems, leftOver());
+    m_rightView->display(m_right, m_places, m_problems, leftOver());
+}
+
+QList<DifferenceRegion> DifferencePairDialog::leftOver() const
+{
+    QList<DifferenceRegion> regions;
+    for (const DifferenceRegion &region : m_found.leftOver()) {
+        const QRect reached = region.bounds.adjusted(-Reach, -Reach, Reach, Reach);
+        if (std::none_of(m_places.begin(), m_places.end(),
+                         [&](QPoint p) { return reached.contains(p); }))
+            regions.append(region);
+    }
+    return regions;
 }
 
 void DifferencePairDialog::pressedAt(QPoint at, Qt::MouseButton button)

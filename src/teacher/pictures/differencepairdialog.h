@@ -38,6 +38,8 @@ public:
     // The places of the differences in the 300 x 300 pictures, and the places left over.
     const QList<QPoint> &places() const { return m_places; }
     const FoundDifferences &found() const { return m_found; }
+    // The regions left over that no place reaches, shown in blue.
+    QList<DifferenceRegion> leftOver() const;
     // Indices into places() with no difference near them.
     const QList<int> &problems() const { return m_problems; }
     int attempts() const;
@@ -82,7 +84,8 @@ private:
 };
 
 // One picture of the pair with the places drawn as the game marks a found difference (numbered;
-// a problem in orange with a cross) and the left-over regions in blue.
+// a problem in orange with a cross) over the square a press on it reaches, and the left-over
+// regions in blue.
 class PairView : public QWidget
 {
     Q_OBJECT
@@ -93,6 +96,8 @@ public:
                  const QList<DifferenceRegion> &leftOver);
     // The place within grab distance of at, or -1.
     int placeAt(QPoint at) const;
+    // Where each place's number is drawn, inside the view.
+    QList<QRect> numberLabels() const;
 
 signals:
     void pressed(QPoint at, Qt::MouseButton button);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -23,33 +24,54 @@ Photo ReadPhoto(const QString &path)
 {
     Photo result;
     const QString shown = QFileInfo(path).fileName();
-    // A photograph may come from anywhere: the kit's rule that a picture lies in its files
-    // folder is not for it.
-    if (auto problem = checkPictureHeaderAt(path, shown)) {
-        result.problem = problem;
-        return result;
-    }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 >
-                              qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
-        result.problem = DataProblem{shown, 0, QStringLiteral("η εικόνα είναι πολύ μεγάλη.")};
+    const bool jpeg = reader.format() == "jpeg";
+    // A photograph may come from anywhere: the kit's rule that a picture lies in its files
+    // folder is not for it. A JPEG is decoded small, so its full size is no reason to refuse it.
+    if (auto problem =
+            checkPictureHeaderAt(path, shown, jpeg ? QSize(WorkingSide, WorkingSide) : QSize())) {
+        result.problem = problem;
         return result;
     }
     // A photograph far larger than the games' pictures is decoded at a half, a quarter or an
     // eighth of its size, which a JPEG decodes in a fraction of the time, keeping at least
-    // WorkingSide pixels across: still enough for a square of a quarter of it at 280 x 280.
+    // WorkingSide pixels across (still enough for a square of a quarter of it at 280 x 280) or
+    // as small as it must be to fit the memory a picture may take.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const auto bytes = [&](int fraction) {
+        return qint64(size.width() / fraction) * (size.height() / fraction) * 4;
+    };
     int fraction = 1;
-    while (fraction < 8 && qMin(size.width(), size.height()) / (2 * fraction) >= WorkingSide)
-        fraction *= 2;
-    if (fraction > 1 && reader.format() == "jpeg")
+    if (jpeg && size.isValid())
+        while (fraction < 8 && (qMin(size.width(), size.height()) / (2 * fraction) >= WorkingSide ||
+                                (limit > 0 && bytes(fraction) > limit)))
+            fraction *= 2;
+    if (size.isValid() && limit > 0 && bytes(fraction) > limit) {
+        result.problem = DataProblem{shown, 0, QStringLiteral("η εικόνα είναι πολύ μεγάλη.")};
+        return result;
+    }
+    if (fraction > 1)
         reader.setScaledSize(size / fraction);
     result.image = reader.read();
-    if (result.image.isNull())
+    if (result.image.isNull()) {
         result.problem = DataProblem{shown, 0, QStringLiteral("η εικόνα δεν μπορεί να διαβαστεί.")};
+    } else if (result.image.hasAlphaChannel()) {
+        // The games' pictures have no transparency: what is clear shows on white, as on paper.
+        QImage opaque(result.image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, result.image);
+        result.image = opaque;
+    }
     return result;
+}
+
+QString PhotoFilter()
+{
+    return QStringLiteral("Εικόνες (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG "
+                          "*.BMP *.GIF *.WEBP);;Όλα τα αρχεία (*)");
 }
 
 QRect LargestCentredSquare(QSize size)

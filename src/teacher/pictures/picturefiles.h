@@ -21,12 +21,15 @@ struct Photo
     bool ok() const { return !problem.has_value(); }
 };
 
-// Reads any picture file (BMP, JPEG, PNG, GIF, told by its content) with the kit's picture
+// Reads any picture file (BMP, JPEG, PNG, GIF, WebP, told by its content) with the kit's picture
 // checks and messages: a missing, special, cut-short or unreadable file, or one larger than the
 // kit reads, gives the kit's problem. A photograph whose EXIF data says it was taken turned
-// comes upright. A large JPEG comes at a half or a quarter of its size (never under 1200 pixels
-// across), as a puzzle picture needs no more.
+// comes upright, and transparent parts come on white. A large JPEG comes at a half, a quarter or
+// an eighth of its size (never under 1200 pixels across unless memory needs it), as a puzzle
+// picture needs no more.
 Photo ReadPhoto(const QString &path);
+// The file dialogs' filter of the pictures ReadPhoto reads.
+QString PhotoFilter();
 
 // The largest square of size centred in it.
 QRect LargestCentredSquare(QSize size);

@@ -21,12 +21,6 @@ const QSize ShownArea(640, 480);
 constexpr int MinSide = 32; // photo pixels; a smaller square would be all blur at 280 x 280
 constexpr int PieceGap = 4;
 
-QString pictureFilter()
-{
-    return QStringLiteral("Εικόνες (*.jpg *.jpeg *.png *.bmp *.gif *.JPG *.JPEG *.PNG *.BMP "
-                          "*.GIF);;Όλα τα αρχεία (*)");
-}
-
 } // namespace
 
 FrameView::FrameView(QWidget *parent) : QWidget(parent)
@@ -201,6 +195,10 @@ PuzzlePictureDialog::PuzzlePictureDialog(const QString &kitFolder, QWidget *pare
     m_preview->setAccessibleName(QStringLiteral("τα 16 κομμάτια του παζλ"));
     const int previewSide = PuzzleGame::DesignPictureSize.width() + 3 * PieceGap;
     m_preview->setFixedSize(previewSide, previewSide);
+    m_sharpness = new QLabel(this);
+    m_sharpness->setObjectName(QStringLiteral("sharpness"));
+    m_sharpness->setWordWrap(true);
+    m_sharpness->setFixedWidth(previewSide);
 
     auto *help = new QLabel(
         QStringLiteral("Σύρετε το πλαίσιο για να το μετακινήσετε και μια γωνία του για να "
@@ -218,6 +216,7 @@ PuzzlePictureDialog::PuzzlePictureDialog(const QString &kitFolder, QWidget *pare
     auto *side = new QVBoxLayout;
     side->addWidget(new QLabel(QStringLiteral("Τα κομμάτια του παζλ:"), this));
     side->addWidget(m_preview);
+    side->addWidget(m_sharpness);
     side->addStretch();
     side->addWidget(choose);
     side->addWidget(m_ok);
@@ -241,7 +240,7 @@ PuzzlePictureDialog::PuzzlePictureDialog(const QString &kitFolder, QWidget *pare
 bool PuzzlePictureDialog::choosePhoto()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Νέα εικόνα για το παζλ"), QString(), pictureFilter());
+        this, QStringLiteral("Νέα εικόνα για το παζλ"), QString(), PhotoFilter());
     return !path.isEmpty() && openPhoto(path);
 }
 
@@ -297,6 +296,17 @@ void PuzzlePictureDialog::showPreview()
         }
     }
     m_preview->setPixmap(pieces);
+    // A square of fewer photo pixels than the puzzle's is enlarged, and blurred with it.
+    const int side = m_photo.isNull() ? 0 : m_view->frame().width();
+    const int needed = PuzzleGame::DesignPictureSize.width();
+    m_sharpness->setText(side > 0 && side < needed
+                             ? QStringLiteral("Το πλαίσιο έχει μόνο %1 × %1 εικονοστοιχεία της "
+                                              "εικόνας, λιγότερα από τα %2 × %2 του παζλ: η "
+                                              "εικόνα του παζλ θα μεγεθυνθεί και θα φαίνεται "
+                                              "θολή.")
+                                   .arg(side)
+                                   .arg(needed)
+                             : QString());
 }
 
 void PuzzlePictureDialog::accept()

@@ -13,7 +13,7 @@ class QPushButton;
 // over it (the largest centred square at first) and sees the sixteen pieces the game will cut.
 // On acceptance the square, scaled to 280 x 280, is written as a new BMP in the kit's files/;
 // the line naming it is for the workshop to add to the picture list, which this dialog never
-// writes. Object names: photo, preview, choosePhoto, ok, cancel.
+// writes. Object names: photo, preview, sharpness, choosePhoto, ok, cancel.
 class PuzzlePictureDialog : public QDialog
 {
     Q_OBJECT
@@ -43,6 +43,7 @@ private:
     QImage m_photo;
     FrameView *m_view = nullptr;
     QLabel *m_preview = nullptr;
+    QLabel *m_sharpness = nullptr; // says when the square is too small to look sharp
     QPushButton *m_ok = nullptr;
     QStringList m_fields;
     QStringList m_written;
