@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -351,6 +353,50 @@ private slots:
         QVERIFY(!CopyKit(from.path(), to).ok);
         QVERIFY(!CopyKit(from.path(), from.filePath("files/copy")).ok);
         QVERIFY(!CanWriteKit(from.filePath("files/limata.txt")).ok);
+    }
+
+    void copyKitOnAFullDisk_data()
+    {
+        QTest::addColumn<int>("fillAfter"); // files copied before the disk fills; -1: never
+        QTest::addColumn<QString>("why");
+        QTest::newRow("too small for the kit: refused before a file is copied")
+            << -1 << QStringLiteral("δεν χωράει");
+        QTest::newRow("filled by another program during the copy")
+            << 1 << QStringLiteral("γεμάτος");
+    }
+
+    // A disk of 1 MiB of its own (a tmpfs, which only root may mount here).
+    void copyKitOnAFullDisk()
+    {
+        QFETCH(int, fillAfter);
+        QFETCH(QString, why);
+        QTemporaryDir from, disk;
+        write(from.filePath("files/limata.txt"), "A=b\r\n");
+        write(from.filePath("files/big.bmp"), QByteArray(fillAfter < 0 ? 2 << 20 : 300 << 10, 'x'));
+        const QByteArray mount =
+            "mount -t tmpfs -o size=1m tmpfs " + QFile::encodeName(disk.path());
+        if (geteuid() != 0 || std::system(mount.constData()) != 0)
+            QSKIP("a small disk of its own cannot be mounted here");
+        const QString to = disk.filePath(QStringLiteral("Διατροφή"));
+        int copied = 0;
+        const KitCopy copy = CopyKit(from.path(), to, [&](const QString &) {
+            if (++copied == fillAfter) {
+                QFile filler(disk.filePath("filler"));
+                if (filler.open(QIODevice::WriteOnly))
+                    while (filler.write(QByteArray(64 << 10, 'f')) > 0 && filler.flush())
+                        ;
+            }
+            return true;
+        });
+        QFile::remove(disk.filePath("filler"));
+        const QStringList left =
+            QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY(std::system(("umount " + QFile::encodeName(disk.path())).constData()) == 0);
+        QVERIFY(!copy.ok);
+        QVERIFY2(copy.why.contains(why), qPrintable(copy.why));
+        QCOMPARE(left, QStringList());
+        if (fillAfter < 0)
+            QCOMPARE(copied, 0);
     }
 };
 

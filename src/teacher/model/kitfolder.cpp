@@ -8,9 +8,16 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <QStorageInfo>
+
 #include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -50,6 +57,71 @@ QString systemReason(const std::error_code &error)
         break;
     }
     return QStringLiteral("το σύστημα το αρνήθηκε.");
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QStringLiteral("%1 MB").arg(double(bytes) / (1024 * 1024), 0, 'f', 1);
+}
+
+// Copies the regular file from to the new file to, owner-writable, noticing every failed
+// write: a short write, a full disk or quota at write or at close. Nothing is left at to on
+// failure (the whole copy is removed then anyway).
+std::error_code copyRegularFile(const fs::path &from, const fs::path &to)
+{
+    const auto failed = [] { return std::error_code(errno, std::generic_category()); };
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return failed();
+    struct stat info
+    {
+    };
+    if (::fstat(in, &info) != 0) {
+        const std::error_code error = failed();
+        ::close(in);
+        return error;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                           (info.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    if (out < 0) {
+        const std::error_code error = failed();
+        ::close(in);
+        return error;
+    }
+    std::error_code error;
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = failed();
+            break;
+        }
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer.data() + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                error = put < 0 ? failed() : std::make_error_code(std::errc::no_space_on_device);
+                break;
+            }
+            done += put;
+        }
+        if (error)
+            break;
+    }
+    ::close(in);
+    // A disk that is full or over quota may say so only here.
+    if (::fchmod(out, (info.st_mode & 07777) | S_IRUSR | S_IWUSR) != 0 && !error)
+        error = failed();
+    if (::close(out) != 0 && !error)
+        error = failed();
+    if (error)
+        ::unlink(to.c_str());
+    return error;
 }
 
 } // namespace
@@ -120,6 +192,11 @@ KitCopy CopyKit(const QString &from, const QString &to,
 
     const fs::path root = toPath(sourcePath);
     const fs::path copy = toPath(temporary.path());
+    const KitSize size = MeasureKit(sourcePath);
+    const QStorageInfo disk(parent);
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < size.bytes)
+        return refuse(QStringLiteral("δεν χωράει: χρειάζεται %1, ενώ ο δίσκος έχει ελεύθερα %2.")
+                          .arg(megabytes(size.bytes), megabytes(disk.bytesAvailable())));
     std::error_code error;
     fs::recursive_directory_iterator walk(root, error), end;
     for (; !error && walk != end; walk.increment(error)) {
@@ -136,10 +213,7 @@ KitCopy CopyKit(const QString &from, const QString &to,
             if (!error)
                 fs::permissions(made, fs::perms::owner_all, fs::perm_options::add, error);
         } else if (fs::is_regular_file(status)) {
-            fs::copy_file(entry.path(), made, error);
-            if (!error)
-                fs::permissions(made, fs::perms::owner_read | fs::perms::owner_write,
-                                fs::perm_options::add, error);
+            error = copyRegularFile(entry.path(), made);
         } else {
             continue; // pipes, devices, sockets are no part of a kit
         }
@@ -163,4 +237,19 @@ KitCopy CopyKit(const QString &from, const QString &to,
         return refuse(QStringLiteral("η αντιγραφή δεν μπόρεσε να πάρει το όνομα του φακέλου."));
     temporary.setAutoRemove(false);
     return {true, targetPath, {}};
+}
+
+KitSize MeasureKit(const QString &kitDir)
+{
+    KitSize size;
+    std::error_code error;
+    fs::recursive_directory_iterator walk(toPath(kitDir), error), end;
+    for (; !error && walk != end; walk.increment(error)) {
+        const fs::file_status status = walk->symlink_status(error);
+        if (!error && fs::is_regular_file(status)) {
+            ++size.files;
+            size.bytes += qint64(walk->file_size(error));
+        }
+    }
+    return size;
 }
