@@ -129,6 +129,9 @@ ContentActions::ContentActions(TeacherWindow *window, QMenu *menu)
     m_import->setObjectName(QStringLiteral("importContent"));
     menu->addAction(QStringLiteral("Εξαγωγή υλικού…"), this, &ContentActions::exportContent)
         ->setObjectName(QStringLiteral("exportContent"));
+    m_restore = menu->addAction(QStringLiteral("Επαναφορά του αρχικού υλικού…"), this,
+                                &ContentActions::restoreOriginal);
+    m_restore->setObjectName(QStringLiteral("restoreOriginal"));
     menu->addSeparator();
     QAction *copy = menu->addAction(QStringLiteral("Αντιγραφή του προγράμματος σε άλλο φάκελο…"),
                                     window, &TeacherWindow::copyElsewhere);
@@ -144,6 +147,7 @@ void ContentActions::kitOpened()
     // The installed program has the system's own entries.
     m_menuEntries->setEnabled(m_window->readOnlyReason().isEmpty());
     m_import->setEnabled(m_window->readOnlyReason().isEmpty());
+    m_restore->setEnabled(m_window->readOnlyReason().isEmpty());
     fillRecent();
 }
 
@@ -289,22 +293,11 @@ bool ContentActions::applyImport(const ImportPlan &plan, const QMap<QString, Imp
     QStringList done;
     for (const ImportGame *game : games) {
         GameTab *tab = m_window->tabForFile(game->game->file);
-        tab->closeEditor();
-        RowsTable *table = tab->table();
         const bool replace = modes.value(game->game->file) == ImportMode::Replace;
         const QStringList &lines = replace ? game->lines : game->newLines;
-        tab->undoStack()->beginMacro(replace ? QStringLiteral("αντικατάσταση από εισαγωγή")
-                                             : QStringLiteral("προσθήκη από εισαγωγή"));
-        if (replace)
-            for (int row = table->rowCount() - 1; row >= 0; --row)
-                tab->undoStack()->push(new RemoveRowCommand(table, row));
-        for (const QString &line : lines) {
-            const int row = table->rowCount();
-            tab->undoStack()->push(new InsertRowCommand(table, row));
-            tab->undoStack()->push(new EditCommand(table, row, -1, line));
-            table->endTyping();
-        }
-        tab->undoStack()->endMacro();
+        putLines(tab, lines, replace,
+                 replace ? QStringLiteral("αντικατάσταση από εισαγωγή")
+                         : QStringLiteral("προσθήκη από εισαγωγή"));
         done.append(QStringLiteral("%1: %2 γραμμές").arg(game->game->title).arg(lines.size()));
     }
     m_window->tabs()->setCurrentWidget(m_window->tabForFile(games.first()->game->file));
@@ -315,4 +308,47 @@ bool ContentActions::applyImport(const ImportPlan &plan, const QMap<QString, Imp
             .arg(pictures.written.size()),
         15000);
     return true;
+}
+
+void ContentActions::putLines(GameTab *tab, const QStringList &lines, bool replace,
+                              const QString &what)
+{
+    tab->closeEditor();
+    RowsTable *table = tab->table();
+    tab->undoStack()->beginMacro(what);
+    if (replace)
+        for (int row = table->rowCount() - 1; row >= 0; --row)
+            tab->undoStack()->push(new RemoveRowCommand(table, row));
+    for (const QString &line : lines) {
+        const int row = table->rowCount();
+        tab->undoStack()->push(new InsertRowCommand(table, row));
+        tab->undoStack()->push(new EditCommand(table, row, -1, line));
+        table->endTyping();
+    }
+    tab->undoStack()->endMacro();
+}
+
+void ContentActions::restoreOriginal()
+{
+    GameTab *tab = m_window->currentTab();
+    if (!tab || !tab->isEditable())
+        return;
+    const ShippedFile shipped = ShippedOriginal(m_window->kitDir(), tab->game());
+    if (!shipped.ok) {
+        MessageBoxes::ok(m_window, QStringLiteral("Το αρχικό αρχείο του παιχνιδιού «%1» δεν "
+                                                  "υπάρχει σε αυτόν τον φάκελο (%2).")
+                                       .arg(tab->game().title, native(shipped.path)));
+        return;
+    }
+    if (!MessageBoxes::yesNo(
+            m_window, QStringLiteral("Το παιχνίδι «%1» να πάρει ξανά το αρχικό υλικό του "
+                                     "προγράμματος; Οι γραμμές του τώρα αντικαθίστανται και "
+                                     "αποθηκεύονται· το αρχείο όπως είναι τώρα μένει ως %2.bak, "
+                                     "και η «Αναίρεση» το φέρνει πίσω.")
+                          .arg(tab->game().title, tab->game().file)))
+        return;
+    putLines(tab, shipped.lines, true, QStringLiteral("επαναφορά του αρχικού υλικού"));
+    if (tab->save())
+        m_window->statusBar()->showMessage(
+            QStringLiteral("Το «%1» έχει ξανά το αρχικό υλικό.").arg(tab->game().title), 10000);
 }

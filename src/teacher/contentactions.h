@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class GameTab;
 class QAction;
 class QMenu;
 class TeacherWindow;
@@ -43,16 +44,22 @@ public:
     // into the tabs, as edits to undo until saved. Tests replace the file dialog.
     void importContent();
     void setImportChooser(std::function<QString()> chooser) { m_chooseImport = std::move(chooser); }
+    // Gives the current tab's game its file as shipped, saved at once (the file before stays
+    // as its .bak; the edit can be undone).
+    void restoreOriginal();
     // Takes the plan's games into the tabs in the modes given (a game not given is left out).
     bool applyImport(const ImportPlan &plan, const QMap<QString, ImportMode> &modes);
 
 private:
     void fillRecent();
+    // lines into the tab as one edit to undo: added at the end, or in place of every row.
+    static void putLines(GameTab *tab, const QStringList &lines, bool replace, const QString &what);
 
     TeacherWindow *m_window;
     QMenu *m_recent;
     QAction *m_menuEntries;
     QAction *m_import;
+    QAction *m_restore;
     std::function<QString()> m_chooseFolder;
     std::function<QString(QString *)> m_chooseExport;
     std::function<QString()> m_chooseImport;

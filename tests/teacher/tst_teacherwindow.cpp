@@ -415,6 +415,22 @@ void TestTeacherWindow::importedFileTakenGameByGameAndUndone()
     QVERIFY(!puzzle->isModified());
     QVERIFY(window.saveAll());
     QCOMPARE(GameFile::open(kit.path(), hangman->game()).rowCount(), words);
+
+    // Her words given up for the shipped ones, saved at once; the file as she opened it is
+    // the .bak.
+    const QByteArray shipped =
+        QStringEncoder("windows-1253").encode(QStringLiteral("ΜΗΛΟ=Κόκκινο ή πράσινο\r\n"));
+    QDir(kit.path()).mkpath(QStringLiteral("files.orig"));
+    QVERIFY(kit.writeBytes(QStringLiteral("files.orig/limata.txt"), shipped));
+    window.tabs()->setCurrentWidget(hangman);
+    boxes.answers = {true};
+    trigger(&window, QStringLiteral("restoreOriginal"));
+    QFile restored(kit.filePath(QStringLiteral("files/limata.txt")));
+    QVERIFY(restored.open(QIODevice::ReadOnly));
+    QCOMPARE(restored.readAll(), shipped);
+    QFile backup(kit.filePath(QStringLiteral("files/limata.txt.bak")));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), QStringEncoder("windows-1253").encode(Limata)); // as opened
 }
 
 void TestTeacherWindow::saveAsksBeforeTheFileChanges_data()

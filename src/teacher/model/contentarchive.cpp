@@ -510,3 +510,17 @@ void ApplyImport(GameFile &file, const ImportGame &game, ImportMode mode)
         file.setLine(row, line);
     }
 }
+
+ShippedFile ShippedOriginal(const QString &kitDir, const CatalogueRow &game)
+{
+    ShippedFile shipped;
+    shipped.path =
+        QDir(kitDir).filePath(QStringLiteral("files.orig/") + QFileInfo(game.file).fileName());
+    bool ok = false;
+    const QByteArray bytes = readFile(shipped.path, MaxDataFileBytes, &ok);
+    if (ok) {
+        shipped.ok = true;
+        shipped.lines = textLines(bytes);
+    }
+    return shipped;
+}

@@ -95,3 +95,13 @@ enum class ImportMode { Add, Replace };
 // The edit of file that taking game in mode makes: its new lines added at the end, or every
 // row replaced by the archive's lines (the workshop's tabs make the same edit as commands).
 void ApplyImport(GameFile &file, const ImportGame &game, ImportMode mode);
+
+// The game's data file as shipped, from the kit's files.orig/ (which a copy of the kit carries
+// along): its lines as the game reads them, or nothing when the kit has no original of it.
+struct ShippedFile
+{
+    bool ok = false;
+    QString path;
+    QStringList lines;
+};
+ShippedFile ShippedOriginal(const QString &kitDir, const CatalogueRow &game);

@@ -131,11 +131,21 @@ KitWritable CanWriteKit(const QString &kitDir)
     const QString files = QDir(kitDir).filePath(QStringLiteral("files"));
     const QString folder = QFileInfo(files).isDir() ? files : kitDir;
     const QString readOnly =
-        QStringLiteral("Το κιτ στον φάκελο «%1» δεν μπορεί να αλλάξει: %2").arg(shown(kitDir));
+        QStringLiteral("Το πρόγραμμα στον φάκελο «%1» δεν μπορεί να αλλάξει: %2")
+            .arg(shown(kitDir));
     if (!QFileInfo(folder).isDir())
         return {false, readOnly.arg(QStringLiteral("ο φάκελος δεν υπάρχει."))};
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".diatrofi-XXXXXX")));
-    if (!probe.open())
+    // The installed program's content is the school's, for the members of its group.
+    if (!probe.open() && QFileInfo(folder).group() == QLatin1String(SchoolGroup))
+        return {false,
+                QStringLiteral("Το υλικό των παιχνιδιών σε αυτόν τον υπολογιστή («%1») είναι "
+                               "του σχολείου και το αλλάζουν τα μέλη της ομάδας «%2». Για να "
+                               "γίνετε μέλος, ο διαχειριστής του υπολογιστή γράφει «sudo adduser "
+                               "%3 %2»· μετά βγαίνετε από τον λογαριασμό σας και ξαναμπαίνετε.")
+                    .arg(shown(QFileInfo(folder).canonicalFilePath()), QLatin1String(SchoolGroup),
+                         qEnvironmentVariable("USER", QStringLiteral("ΟΝΟΜΑ")))};
+    if (!probe.isOpen())
         return {false, readOnly.arg(QStringLiteral("δεν επιτρέπεται η εγγραφή σε αυτόν (ίσως "
                                                    "είναι εγκατεστημένο για όλους τους "
                                                    "χρήστες ή σε δίσκο μόνο για ανάγνωση)."))};
@@ -161,14 +171,14 @@ KitCopy CopyKit(const QString &from, const QString &to,
                 const std::function<bool(const QString &file)> &progress)
 {
     const auto refuse = [&](const QString &why) {
-        return KitCopy{
-            false,
-            {},
-            QStringLiteral("Το κιτ δεν αντιγράφηκε στον φάκελο «%1»: %2").arg(shown(to), why)};
+        return KitCopy{false,
+                       {},
+                       QStringLiteral("Το πρόγραμμα δεν αντιγράφηκε στον φάκελο «%1»: %2")
+                           .arg(shown(to), why)};
     };
     const QFileInfo source(from);
     if (!source.isDir())
-        return refuse(QStringLiteral("το κιτ «%1» δεν είναι φάκελος.").arg(shown(from)));
+        return refuse(QStringLiteral("το «%1» δεν είναι φάκελος.").arg(shown(from)));
     const QFileInfo target(to);
     const QString targetPath = target.absoluteFilePath();
     if (target.exists() || target.isSymLink()) {
@@ -178,7 +188,7 @@ KitCopy CopyKit(const QString &from, const QString &to,
     }
     const QString sourcePath = source.canonicalFilePath();
     if ((targetPath + QLatin1Char('/')).startsWith(sourcePath + QLatin1Char('/')))
-        return refuse(QStringLiteral("βρίσκεται μέσα στο ίδιο το κιτ."));
+        return refuse(QStringLiteral("βρίσκεται μέσα στον ίδιο τον φάκελο του προγράμματος."));
     const QString parent = target.absolutePath();
     if (!QDir().mkpath(parent))
         return refuse(
@@ -198,18 +208,30 @@ KitCopy CopyKit(const QString &from, const QString &to,
         return refuse(QStringLiteral("δεν χωράει: χρειάζεται %1, ενώ ο δίσκος έχει ελεύθερα %2.")
                           .arg(megabytes(size.bytes), megabytes(disk.bytesAvailable())));
     std::error_code error;
-    fs::recursive_directory_iterator walk(root, error), end;
+    fs::recursive_directory_iterator walk(root, fs::directory_options::follow_directory_symlink,
+                                          error),
+        end;
     for (; !error && walk != end; walk.increment(error)) {
         const fs::directory_entry &entry = *walk;
         const fs::path relative = entry.path().lexically_relative(root);
         const fs::path made = copy / relative;
-        const fs::file_status status = entry.symlink_status(error);
+        fs::file_status status = entry.symlink_status(error);
+        if (error)
+            break;
+        // The installed program's files/ links to the school's content: the copy takes the
+        // content itself. Any other link stays a link.
+        const bool content = fs::is_symlink(status) && relative == fs::path("files") &&
+                             fs::is_directory(entry.status(error));
+        if (content)
+            status = fs::status(entry.path(), error);
+        else if (fs::is_symlink(status))
+            walk.disable_recursion_pending();
         if (error)
             break;
         if (fs::is_symlink(status)) {
             fs::copy_symlink(entry.path(), made, error);
         } else if (fs::is_directory(status)) {
-            fs::create_directory(made, entry.path(), error);
+            fs::create_directory(made, error);
             if (!error)
                 fs::permissions(made, fs::perms::owner_all, fs::perm_options::add, error);
         } else if (fs::is_regular_file(status)) {
@@ -224,7 +246,8 @@ KitCopy CopyKit(const QString &from, const QString &to,
             return refuse(QStringLiteral("η αντιγραφή ακυρώθηκε."));
     }
     if (error)
-        return refuse(QStringLiteral("το κιτ δεν διαβάστηκε: %1").arg(systemReason(error)));
+        return refuse(QStringLiteral("ο φάκελος του προγράμματος δεν διαβάστηκε: %1")
+                          .arg(systemReason(error)));
 
     // The temporary folder is private; the copy is the teacher's like any folder of hers.
     fs::permissions(copy,
@@ -243,9 +266,14 @@ KitSize MeasureKit(const QString &kitDir)
 {
     KitSize size;
     std::error_code error;
-    fs::recursive_directory_iterator walk(toPath(kitDir), error), end;
+    fs::recursive_directory_iterator walk(toPath(kitDir),
+                                          fs::directory_options::follow_directory_symlink, error),
+        end;
     for (; !error && walk != end; walk.increment(error)) {
         const fs::file_status status = walk->symlink_status(error);
+        // As CopyKit: only the link files/ at the top is followed.
+        if (fs::is_symlink(status) && !(walk.depth() == 0 && walk->path().filename() == "files"))
+            walk.disable_recursion_pending();
         if (!error && fs::is_regular_file(status)) {
             ++size.files;
             size.bytes += qint64(walk->file_size(error));

@@ -12,6 +12,12 @@
 // created in kitDir/files (tried and removed at once, so that a read-only mount or missing
 // permission is found even where permission bits say otherwise) and every game's data file
 // that exists there can be opened for writing.
+// The system group whose members change the installed program's content, which is the
+// school's (/var/lib/diatrofi/files, which the installed files/ links to).
+inline constexpr const char *SchoolGroup = "diatrofi";
+
+// A kit whose files/ belongs to that group and cannot be written tells who may change it and
+// how.
 struct KitWritable
 {
     bool ok = false;
