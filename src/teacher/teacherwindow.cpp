@@ -349,7 +349,10 @@ QString TeacherWindow::chooseCopyFolder(const QString &proposed)
     if (m_chooseCopyFolder)
         return m_chooseCopyFolder(proposed);
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Αντίγραφο για αλλαγές"));
+    // Nothing proposed: the copy to another folder (a USB stick), not the one to change.
+    dialog.setWindowTitle(proposed.isEmpty()
+                              ? QStringLiteral("Αντιγραφή του προγράμματος σε άλλο φάκελο")
+                              : QStringLiteral("Αντίγραφο για αλλαγές"));
     auto *text = new QLabel(QStringLiteral("Το αντίγραφο θα έχει όλο το πρόγραμμα και τα αρχεία "
                                            "του, ώστε να ξεκινάει και από εκεί (και από στικάκι "
                                            "USB ή κοινόχρηστο φάκελο).\nΦάκελος του αντιγράφου "

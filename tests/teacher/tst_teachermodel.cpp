@@ -353,6 +353,17 @@ private slots:
         QVERIFY(!CopyKit(from.path(), to).ok);
         QVERIFY(!CopyKit(from.path(), from.filePath("files/copy")).ok);
         QVERIFY(!CanWriteKit(from.filePath("files/limata.txt")).ok);
+
+        // The installed program's files/ links to the school's content: a copy takes the
+        // content itself, to change on its own.
+        QTemporaryDir installed, school;
+        write(school.filePath("limata.txt"), "SCHOOL=b\r\n");
+        QVERIFY(QFile::link(school.path(), installed.filePath("files")));
+        const QString mine = place.filePath(QStringLiteral("mine"));
+        QVERIFY2(CopyKit(installed.path(), mine).ok,
+                 qPrintable(CopyKit(installed.path(), mine).why));
+        QVERIFY(!QFileInfo(mine + "/files").isSymLink());
+        QCOMPARE(readAll(mine + "/files/limata.txt"), QByteArray("SCHOOL=b\r\n"));
     }
 
     void copyKitOnAFullDisk_data()

@@ -467,6 +467,9 @@ PicturesWritten WriteImportPictures(const ImportPlan &plan, const QList<const Im
             QFile::remove(files.filePath(name));
         return PicturesWritten{false, why, {}};
     };
+    struct stat folder
+    {
+    };
     for (const ImportPicture &picture : plan.pictures) {
         if (picture.present || std::none_of(games.begin(), games.end(), [&](const ImportGame *g) {
                 return g->pictures.contains(picture.kitName);
@@ -491,6 +494,12 @@ PicturesWritten WriteImportPictures(const ImportPlan &plan, const QList<const Im
             return undo(QStringLiteral("Η εικόνα «%1» δεν γράφτηκε: %2")
                             .arg(picture.kitName, file.errorString()));
         }
+        // In the school's content (a folder of the group diatrofi, setgid) a picture is the
+        // group's to change, as its other files are.
+        if (::stat(QFile::encodeName(files.path()).constData(), &folder) == 0 &&
+            (folder.st_mode & S_ISGID) && (folder.st_mode & S_IWGRP))
+            file.setPermissions(file.permissions() | QFileDevice::ReadGroup |
+                                QFileDevice::WriteGroup);
         result.written.append(picture.kitName);
     }
     result.ok = true;
