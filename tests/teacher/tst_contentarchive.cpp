@@ -161,7 +161,8 @@ private slots:
             large.append({"files/p" + QByteArray::number(i) + ".bmp", QByteArray(1000, 'x')});
         QByteArray bomb = made(large);
         declareSizes(bomb, 60u << 20);
-        QTest::newRow("expands to gigabytes") << bomb << QStringLiteral("περισσότερα από 512 MB");
+        QTest::newRow("expands far beyond its size (9 x 60 MB declared)")
+            << bomb << QStringLiteral("περισσότερα από 512 MB");
         QTest::newRow("a data file over the reader's limit")
             << made({{"files/limata.txt", QByteArray(5 << 20, 'A')}})
             << QStringLiteral("μεγαλύτερο από τα 4 MB");

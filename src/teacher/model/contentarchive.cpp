@@ -376,7 +376,7 @@ QString ImportPlan::summary(const ImportGame &g) const
                        .arg(g.entries)
                        .arg(g.newLines.size());
     if (!g.pictures.isEmpty())
-        text += QStringLiteral("· %1 εικόνες, %2 νέες").arg(g.pictures.size()).arg(added);
+        text += QStringLiteral("; %1 εικόνες, %2 νέες").arg(g.pictures.size()).arg(added);
     if (renamed > 0)
         text += QStringLiteral(" (%1 με νέο όνομα, γιατί το όνομά τους το έχει άλλη εικόνα)")
                     .arg(renamed);
