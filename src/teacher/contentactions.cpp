@@ -200,6 +200,8 @@ void ContentActions::openOther(const QString &kitDir)
         }
     }
     m_window->openKit(kitDir);
+    if (!m_window->readOnlyReason().isEmpty())
+        m_window->offerCopy(); // as when the workshop starts on it
 }
 
 void ContentActions::makeMenuEntries()
