@@ -4,6 +4,7 @@
 DIATROFI_PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format dpkg-dev desktop-file-utils appstream
   qt6-base-dev qt6-webengine-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-image-formats-plugins
+  libzip-dev
   fonts-dejavu-core python3 python3-pil poppler-utils adwaita-qt6
   xvfb xauth x11-apps imagemagick
 )

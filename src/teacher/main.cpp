@@ -1,5 +1,7 @@
 // diatrofi-teacher [ΦΑΚΕΛΟΣ]: the teacher's workshop, editing the games' files of a kit.
 
+#include "teacher/model/kitfolder.h"
+#include "teacher/model/kitplaces.h"
 #include "teacher/teacherwindow.h"
 #include "ui/messageboxes.h"
 #include "ui/qttranslation.h"
@@ -27,7 +29,8 @@ const char *const Help =
     "πληκτρολογείτε («Μήλο») και αποθηκεύονται όπως τις θέλει το παιχνίδι («ΜΗΛΟ»).\n"
     "\n"
     "Ανοίγει το πρόγραμμα που βρίσκεται στον ΦΑΚΕΛΟ (αν δεν δοθεί, στον φάκελο όπου\n"
-    "βρίσκεται το ίδιο). Αν ο φάκελος δεν μπορεί να αλλάξει (όπως μετά την εγκατάσταση\n"
+    "βρίσκεται το ίδιο, ή αν εκείνος δεν αλλάζει, τον φάκελο που αλλάξατε τελευταία).\n"
+    "Αν ο φάκελος δεν μπορεί να αλλάξει (όπως μετά την εγκατάσταση\n"
     "στο " DIATROFI_DEB_PREFIX "), προτείνει να φτιάξει ένα αντίγραφο όλου του προγράμματος που\n"
     "μπορείτε να αλλάζετε, στον φάκελο ~/Διατροφή ή όπου διαλέξετε.\n"
     "\n"
@@ -94,8 +97,15 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(
         QStringLiteral("diatrofi-teacher"), QIcon(QStringLiteral(":/diatrofi-teacher-64.png"))));
 
-    const QString folder = argc == 2 ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath()
-                                     : QCoreApplication::applicationDirPath();
+    QString folder = argc == 2 ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath()
+                               : QCoreApplication::applicationDirPath();
+    // Started without a folder from a program she cannot change (the installed one), the
+    // workshop goes back to the folder she last edited.
+    if (argc == 1 && !CanWriteKit(folder).ok) {
+        const QStringList recent = RecentKitFolders();
+        if (!recent.isEmpty() && isKit(recent.first()))
+            folder = recent.first();
+    }
     if (!isKit(folder)) {
         const QString why =
             QStringLiteral("Ο φάκελος «%1» δεν είναι φάκελος του προγράμματος "

@@ -3,8 +3,10 @@
 #include "core/modules.h"
 #include "games/catalogue.h"
 #include "kitcheck.h"
+#include "teacher/contentactions.h"
 #include "teacher/gametab.h"
 #include "teacher/model/kitfolder.h"
+#include "teacher/model/kitplaces.h"
 #include "teacher/pictures/differencepairdialog.h"
 #include "teacher/pictures/puzzlepicturedialog.h"
 #include "teacher/worksheets/worksheetdialog.h"
@@ -150,6 +152,8 @@ void TeacherWindow::addMenus()
     };
     put(Menu::File, "save", "&Αποθήκευση");
     put(Menu::File, "copyKit", "Αντί&γραφο για αλλαγές…");
+    // Opening another folder, the recent ones, export, import and the program copied elsewhere.
+    m_content = new ContentActions(this, menu(Menu::File));
     m_fileEnd = menu(Menu::File)->addSeparator();
     QAction *quit = menu(Menu::File)->addAction(QStringLiteral("Έ&ξοδος"), this, &QWidget::close);
     quit->setObjectName(QStringLiteral("quit"));
@@ -299,6 +303,9 @@ void TeacherWindow::openKit(const QString &kitDir)
     }
     m_undoGroup->setActiveStack(tab(0) ? tab(0)->undoStack() : nullptr);
     m_copy->setVisible(!m_readOnlyWhy.isEmpty());
+    if (m_readOnlyWhy.isEmpty())
+        RememberKitFolder(m_kitDir);
+    m_content->kitOpened();
     m_save->setEnabled(m_readOnlyWhy.isEmpty());
     // The workshop's name follows, as the application's display name.
     setWindowTitle(native(m_kitDir) + QStringLiteral("[*]"));
@@ -476,12 +483,22 @@ void TeacherWindow::tryKit()
                                    .arg(native(program)));
 }
 
+QString MenuEntriesText(const QStringList &files)
+{
+    return QStringLiteral("Στο μενού των εφαρμογών υπάρχουν τώρα «Διατροφή – το υλικό μου» για τα "
+                          "παιδιά και «Διατροφή: εργαστήρι – το υλικό μου» για εσάς (αρχεία %1).")
+        .arg(QDir::toNativeSeparators(files.join(QStringLiteral(", "))));
+}
+
 QString TeacherWindow::chooseCopyFolder(const QString &proposed)
 {
     if (m_chooseCopyFolder)
         return m_chooseCopyFolder(proposed);
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Αντίγραφο για αλλαγές"));
+    // Nothing proposed: the copy to another folder (a USB stick), not the one to change.
+    dialog.setWindowTitle(proposed.isEmpty()
+                              ? QStringLiteral("Αντιγραφή του προγράμματος σε άλλο φάκελο")
+                              : QStringLiteral("Αντίγραφο για αλλαγές"));
     auto *text = new QLabel(QStringLiteral("Το αντίγραφο θα έχει όλο το πρόγραμμα και τα αρχεία "
                                            "του, ώστε να ξεκινάει και από εκεί (και από στικάκι "
                                            "USB ή κοινόχρηστο φάκελο).\nΦάκελος του αντιγράφου "
@@ -517,38 +534,81 @@ QString TeacherWindow::chooseCopyFolder(const QString &proposed)
     return QDir::fromNativeSeparators(folder->text().trimmed());
 }
 
-void TeacherWindow::offerCopy()
+KitCopy TeacherWindow::copyWithProgress(const QString &folder)
 {
-    if (m_readOnlyWhy.isEmpty())
-        return;
-    if (!MessageBoxes::yesNo(this, m_readOnlyWhy +
-                                       QStringLiteral("\n\nΝα φτιαχτεί ένα αντίγραφο όλου του "
-                                                      "προγράμματος σε φάκελο που μπορείτε να "
-                                                      "αλλάζετε, και να ανοίξει εκείνο;")))
-        return;
-    const QString folder = chooseCopyFolder(DefaultKitCopyFolder());
-    if (folder.isEmpty())
-        return;
-    QProgressDialog progress(QStringLiteral("Αντιγραφή του προγράμματος…"), QStringLiteral("Άκυρο"),
-                             0, 0, this);
+    const KitSize size = MeasureKit(m_kitDir);
+    QProgressDialog progress(
+        QStringLiteral("Αντιγραφή του προγράμματος στον φάκελο «%1»…").arg(native(folder)),
+        QStringLiteral("Άκυρο"), 0, size.files, this);
+    progress.setObjectName(QStringLiteral("copyProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const KitCopy copy = CopyKit(m_kitDir, folder, [&progress](const QString &) {
+    int copied = 0;
+    const KitCopy copy = CopyKit(m_kitDir, folder, [&](const QString &) {
+        progress.setValue(std::min(++copied, size.files));
         QApplication::processEvents();
         return !progress.wasCanceled();
     });
     progress.close();
-    if (!copy.ok) {
+    if (!copy.ok)
         MessageBoxes::ok(this, QStringLiteral("Το αντίγραφο δεν έγινε: %1").arg(copy.why));
+    return copy;
+}
+
+void TeacherWindow::offerCopy()
+{
+    if (m_readOnlyWhy.isEmpty())
+        return;
+    // Her copy from an earlier day: opened, not made again.
+    const QString mine = DefaultKitCopyFolder();
+    if (QFileInfo(mine).isDir() && mine != m_kitDir && CanWriteKit(mine).ok &&
+        QFileInfo(QDir(mine).filePath(QStringLiteral("files"))).isDir()) {
+        if (MessageBoxes::yesNo(this, m_readOnlyWhy +
+                                          QStringLiteral("\n\nΤο αντίγραφό σας υπάρχει ήδη στον "
+                                                         "φάκελο «%1». Να ανοίξει εκείνο;")
+                                              .arg(native(mine)))) {
+            openKit(mine);
+            return;
+        }
+    } else if (!MessageBoxes::yesNo(this, m_readOnlyWhy +
+                                              QStringLiteral("\n\nΝα φτιαχτεί ένα αντίγραφο όλου "
+                                                             "του προγράμματος σε φάκελο που "
+                                                             "μπορείτε να αλλάζετε, και να "
+                                                             "ανοίξει εκείνο;"))) {
         return;
     }
+    const QString folder = chooseCopyFolder(DefaultKitCopyFolder());
+    if (folder.isEmpty())
+        return;
+    const KitCopy copy = copyWithProgress(folder);
+    if (!copy.ok)
+        return;
     openKit(copy.folder);
-    MessageBoxes::ok(this,
-                     QStringLiteral("Το αντίγραφο είναι στον φάκελο «%1» και άνοιξε εδώ. Το "
-                                    "πρόγραμμα των παιδιών με τις αλλαγές σας ξεκινάει από "
-                                    "εκεί: %2")
-                         .arg(native(copy.folder),
-                              native(QDir(copy.folder).filePath(QStringLiteral("diatrofi")))));
+    const MenuEntries entries = MakeMenuEntries(copy.folder);
+    MessageBoxes::ok(this, QStringLiteral("Το αντίγραφο είναι στον φάκελο «%1» και άνοιξε εδώ. Το "
+                                          "πρόγραμμα των παιδιών με τις αλλαγές σας ξεκινάει από "
+                                          "εκεί: %2\n\n%3")
+                               .arg(native(copy.folder),
+                                    native(QDir(copy.folder).filePath(QStringLiteral("diatrofi"))),
+                                    entries.ok ? MenuEntriesText(entries.files) : entries.why));
+}
+
+void TeacherWindow::copyElsewhere()
+{
+    const QString folder = chooseCopyFolder({});
+    if (folder.isEmpty())
+        return;
+    if (!saveBefore(QStringLiteral("Το αντίγραφο παίρνει τα αρχεία όπως είναι αποθηκευμένα.")))
+        return;
+    const KitCopy copy = copyWithProgress(folder);
+    if (copy.ok &&
+        MessageBoxes::yesNo(
+            this, QStringLiteral("Το πρόγραμμα αντιγράφηκε στον φάκελο "
+                                 "«%1» και ξεκινάει και από εκεί: %2"
+                                 "\n\nΝα ανοίξει εδώ το αντίγραφο;")
+                      .arg(native(copy.folder),
+                           native(QDir(copy.folder).filePath(QStringLiteral("diatrofi"))))))
+        openKit(copy.folder);
 }
 
 void TeacherWindow::closeEvent(QCloseEvent *event)

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+class ContentActions;
 class GameTab;
+struct KitCopy;
 class QAction;
 class QLabel;
 class QMenu;
@@ -12,6 +14,9 @@ class QTabWidget;
 class QToolBar;
 class QTreeWidget;
 class QUndoGroup;
+
+// Where the menu entries of a copy are, for the teacher.
+QString MenuEntriesText(const QStringList &files);
 
 // The teacher's workshop: one tab per game of the catalogue over the kit's data files, the
 // actions on all of them (save, undo, try the program, check the whole kit), and, for a kit
@@ -41,6 +46,10 @@ public:
     void tryKit();
     // Offers a copy of the kit that can be written, makes it and opens it.
     void offerCopy();
+    // Copies the whole program to another folder (a USB stick, a shared folder), offering to
+    // open the copy.
+    void copyElsewhere();
+    ContentActions *contentActions() const { return m_content; }
     // Opens the tab and row of a problem of the list.
     void openProblem(const QString &file, int line);
     // Opens another kit (the copy just made) in place of this one.
@@ -81,6 +90,8 @@ private:
     QList<QWidget *> windowParts() const;
     QList<GameTab *> modifiedTabs() const;
     QString chooseCopyFolder(const QString &proposed);
+    // CopyKit to folder with a progress dialog; says why when it fails.
+    KitCopy copyWithProgress(const QString &folder);
 
     QString m_kitDir;
     QString m_readOnlyWhy;
@@ -94,5 +105,6 @@ private:
     QAction *m_fileEnd = nullptr;                  // the separator before Έξοδος
     QList<QPair<QAction *, QString>> m_tabActions; // menu entries for the tab's own actions
     QTreeWidget *m_problems;
+    ContentActions *m_content = nullptr;
     std::function<QString(const QString &)> m_chooseCopyFolder;
 };

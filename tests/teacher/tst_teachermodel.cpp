@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -431,6 +432,61 @@ private slots:
         QVERIFY2(inside.why.endsWith("μέσα στον ίδιο τον φάκελο του προγράμματος."),
                  qPrintable(inside.why));
         QVERIFY(!CanWriteKit(from.filePath("files/limata.txt")).ok);
+
+        // The installed program's files/ links to the school's content: a copy takes the
+        // content itself, to change on its own.
+        QTemporaryDir installed, school;
+        write(school.filePath("limata.txt"), "SCHOOL=b\r\n");
+        QVERIFY(QFile::link(school.path(), installed.filePath("files")));
+        const QString mine = place.filePath(QStringLiteral("mine"));
+        QVERIFY2(CopyKit(installed.path(), mine).ok,
+                 qPrintable(CopyKit(installed.path(), mine).why));
+        QVERIFY(!QFileInfo(mine + "/files").isSymLink());
+        QCOMPARE(readAll(mine + "/files/limata.txt"), QByteArray("SCHOOL=b\r\n"));
+    }
+
+    void copyKitOnAFullDisk_data()
+    {
+        QTest::addColumn<int>("fillAfter"); // files copied before the disk fills; -1: never
+        QTest::addColumn<QString>("why");
+        QTest::newRow("too small for the kit: refused before a file is copied")
+            << -1 << QStringLiteral("δεν χωράει");
+        QTest::newRow("filled by another program during the copy")
+            << 1 << QStringLiteral("γεμάτος");
+    }
+
+    // A disk of 1 MiB of its own (a tmpfs, which only root may mount here).
+    void copyKitOnAFullDisk()
+    {
+        QFETCH(int, fillAfter);
+        QFETCH(QString, why);
+        QTemporaryDir from, disk;
+        write(from.filePath("files/limata.txt"), "A=b\r\n");
+        write(from.filePath("files/big.bmp"), QByteArray(fillAfter < 0 ? 2 << 20 : 300 << 10, 'x'));
+        const QByteArray mount =
+            "mount -t tmpfs -o size=1m tmpfs " + QFile::encodeName(disk.path());
+        if (geteuid() != 0 || std::system(mount.constData()) != 0)
+            QSKIP("a small disk of its own cannot be mounted here");
+        const QString to = disk.filePath(QStringLiteral("Διατροφή"));
+        int copied = 0;
+        const KitCopy copy = CopyKit(from.path(), to, [&](const QString &) {
+            if (++copied == fillAfter) {
+                QFile filler(disk.filePath("filler"));
+                if (filler.open(QIODevice::WriteOnly))
+                    while (filler.write(QByteArray(64 << 10, 'f')) > 0 && filler.flush())
+                        ;
+            }
+            return true;
+        });
+        QFile::remove(disk.filePath("filler"));
+        const QStringList left =
+            QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY(std::system(("umount " + QFile::encodeName(disk.path())).constData()) == 0);
+        QVERIFY(!copy.ok);
+        QVERIFY2(copy.why.contains(why), qPrintable(copy.why));
+        QCOMPARE(left, QStringList());
+        if (fillAfter < 0)
+            QCOMPARE(copied, 0);
     }
 };
 

@@ -3,25 +3,35 @@
 
 #include "filesizelimit.h"
 #include "scriptedmessageboxes.h"
+#include "teacher/contentactions.h"
 #include "teacher/gametab.h"
+#include "teacher/model/contentarchive.h"
 #include "teacher/model/kitfolder.h"
+#include "teacher/model/kitplaces.h"
 #include "teacher/rowstable.h"
 #include "teacher/teacherwindow.h"
 #include "testkit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <optional>
@@ -77,7 +87,17 @@ const QString Limata = QStringLiteral("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Ζο
 class TestTeacherWindow : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_home; // the teacher's home, settings and applications menu
 private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+        qputenv("XDG_DATA_HOME",
+                QFile::encodeName(m_home.filePath(QStringLiteral(".local/share"))));
+    }
+    void copyIsInTheMenuRememberedAndReopened();
+    void importedFileTakenGameByGameAndUndone();
     void typedWordShowsAsStoredWithItsVerdict_data();
     void typedWordShowsAsStoredWithItsVerdict();
     void hangmanTabTypedUndoneSavedAndReopened();
@@ -310,6 +330,153 @@ void TestTeacherWindow::unwritableKitOffersACopyAndOpensIt()
     QVERIFY(copied.open(QIODevice::ReadOnly));
     QCOMPARE(copied.readAll(), QStringEncoder("windows-1253").encode(Limata));
     QCOMPARE(window.tabForFile(QStringLiteral("files/limata.txt"))->table()->rowCount(), 2);
+}
+
+// Her copy of an installed kit gets its menu entries and is remembered: the next day the
+// installed kit offers to open it rather than copy again, and the file menu opens it among the
+// recent folders.
+void TestTeacherWindow::copyIsInTheMenuRememberedAndReopened()
+{
+    const QString locked = QStringLiteral("/sys/kernel/notes");
+    if (!QFileInfo(locked).isFile() || QFile(locked).open(QIODevice::WriteOnly | QIODevice::Append))
+        QSKIP("no file here that refuses writing");
+    TestKit installed;
+    QVERIFY(installed.writeGreek(QStringLiteral("files/limata.txt"), Limata));
+    QVERIFY(QFile::link(locked, installed.filePath(QStringLiteral("files/puzzle.txt"))));
+    const QString mine = DefaultKitCopyFolder();
+    QVERIFY(mine.startsWith(m_home.path()));
+    {
+        ScriptedMessageBoxes boxes({true});
+        TeacherWindow window(installed.path());
+        window.setCopyFolderChooser([](const QString &proposed) { return proposed; });
+        window.offerCopy();
+        QCOMPARE(window.kitDir(), mine);
+        // The copy has the test's lock too (the link); without it, it is hers to write.
+        QVERIFY(QFile::remove(mine + QStringLiteral("/files/puzzle.txt")));
+        window.openKit(mine);
+        const QStringList entries = MenuEntryFiles(mine);
+        QCOMPARE(entries.size(), 2);
+        const QString validate =
+            QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        for (const QString &entry : entries) {
+            QVERIFY2(boxes.texts.value(1).contains(entry), qPrintable(boxes.texts.value(1)));
+            const QByteArray text = [&] {
+                QFile file(entry);
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            }();
+            QVERIFY2(text.contains("\nTryExec=" + mine.toUtf8() + "/diatrofi"), text.constData());
+            if (!validate.isEmpty())
+                QCOMPARE(QProcess::execute(validate, {entry}), 0);
+        }
+        QVERIFY(boxes.texts.value(1).contains(QStringLiteral("«Διατροφή – το υλικό μου»")));
+        // Deleted with the program, an entry can be made again from the file menu.
+        QVERIFY(QFile::remove(entries[0]));
+        trigger(&window, QStringLiteral("menuEntries"));
+        QVERIFY(QFileInfo::exists(entries[0]));
+    }
+    ScriptedMessageBoxes boxes({true});
+    TeacherWindow window(installed.path());
+    window.setCopyFolderChooser([](const QString &) {
+        QTest::qFail("a second copy was asked for", __FILE__, __LINE__);
+        return QString();
+    });
+    window.offerCopy();
+    QVERIFY2(boxes.texts.value(0).contains(QStringLiteral("υπάρχει ήδη")),
+             qPrintable(boxes.texts.value(0)));
+    QCOMPARE(window.kitDir(), mine);
+
+    TestKit other;
+    window.contentActions()->setFolderChooser([&] { return other.path(); });
+    trigger(&window, QStringLiteral("openFolder"));
+    QCOMPARE(window.kitDir(), other.path());
+    auto *recent = window.findChild<QMenu *>(QStringLiteral("recentFolders"));
+    QVERIFY(recent);
+    emit recent->aboutToShow();
+    QVERIFY(recent->actions().size() >= 2);
+    QVERIFY(recent->actions().at(0)->text().endsWith(QDir::toNativeSeparators(other.path())));
+    QVERIFY(recent->actions().at(1)->text().endsWith(QDir::toNativeSeparators(mine)));
+    recent->actions().at(1)->trigger();
+    QCOMPARE(window.kitDir(), mine);
+    QVERIFY(QDir(mine).removeRecursively()); // the other tests' teacher has no copy yet
+}
+
+// A colleague's file (the shipped content) taken in as a teacher does: the hangman's new words
+// added, the puzzle replaced, nothing on disk but the new pictures until she saves, and one
+// undo taking a game's import back.
+void TestTeacherWindow::importedFileTakenGameByGameAndUndone()
+{
+    QTemporaryDir place;
+    const QString zip = place.filePath(QStringLiteral("υλικό.zip"));
+    QVERIFY(ExportContent(QStringLiteral(DIATROFI_CONTENT_DIR), zip, QStringLiteral("Β΄ τάξη")).ok);
+    TestKit kit;
+    QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
+    QVERIFY(kit.writeBytes(QStringLiteral("files/puzzle.txt"), "agora.bmp\r\n"));
+    QVERIFY(kit.writeBytes(QStringLiteral("files/agora.bmp"), "another picture"));
+    ScriptedMessageBoxes boxes;
+    TeacherWindow window(kit.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.contentActions()->setImportChooser([&] { return zip; });
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shown = dialog->findChild<QLabel *>() ? dialog->findChild<QLabel *>()->text() : QString();
+        auto *hangman = dialog->findChild<QComboBox *>(QStringLiteral("mode_kremala"));
+        auto *puzzle = dialog->findChild<QComboBox *>(QStringLiteral("mode_Puzzle"));
+        auto *quiz = dialog->findChild<QComboBox *>(QStringLiteral("mode_gnosis"));
+        if (hangman && puzzle && quiz) {
+            QCOMPARE(hangman->currentIndex(), 1); // new words: added unless she says otherwise
+            puzzle->setCurrentIndex(2);
+            quiz->setCurrentIndex(0);
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("importButton")),
+                          Qt::LeftButton);
+    });
+    trigger(&window, QStringLiteral("importContent"));
+    QVERIFY2(shown.contains(QStringLiteral("«Β΄ τάξη»")), qPrintable(shown));
+    GameTab *hangman = window.tabForFile(QStringLiteral("files/limata.txt"));
+    GameTab *puzzle = window.tabForFile(QStringLiteral("files/puzzle.txt"));
+    const int words = hangman->table()->rowCount();
+    QVERIFY(words > 10);
+    QCOMPARE(cell(hangman, 1, 0), QStringLiteral("ΠΟΡΤΟΚΑΛΙ"));
+    QVERIFY(!window.tabForFile(QStringLiteral("files/gnosis.txt"))->isModified());
+    QCOMPARE(puzzle->table()->rowCount(), 5);
+    QCOMPARE(cell(puzzle, 0, 0), QStringLiteral("frouta.bmp"));
+    // The shipped agora.bmp is another picture than the kit's: it comes under a new name.
+    QCOMPARE(cell(puzzle, 2, 0), QStringLiteral("agora-2.bmp"));
+    QFile agora(kit.filePath(QStringLiteral("files/agora.bmp")));
+    QVERIFY(agora.open(QIODevice::ReadOnly));
+    QCOMPARE(agora.readAll(), QByteArray("another picture"));
+    QVERIFY(QFileInfo::exists(kit.filePath(QStringLiteral("files/agora-2.bmp"))));
+    QFile onDisk(kit.filePath(QStringLiteral("files/limata.txt")));
+    QVERIFY(onDisk.open(QIODevice::ReadOnly));
+    QCOMPARE(onDisk.readAll(), QStringEncoder("windows-1253").encode(Limata));
+
+    window.tabs()->setCurrentWidget(puzzle);
+    trigger(&window, QStringLiteral("undo"));
+    QCOMPARE(puzzle->table()->rowCount(), 1);
+    QCOMPARE(cell(puzzle, 0, 0), QStringLiteral("agora.bmp"));
+    QVERIFY(!puzzle->isModified());
+    QVERIFY(window.saveAll());
+    QCOMPARE(GameFile::open(kit.path(), hangman->game()).rowCount(), words);
+
+    // Her words given up for the shipped ones, saved at once; the file as she opened it is
+    // the .bak.
+    const QByteArray shipped =
+        QStringEncoder("windows-1253").encode(QStringLiteral("ΜΗΛΟ=Κόκκινο ή πράσινο\r\n"));
+    QDir(kit.path()).mkpath(QStringLiteral("files.orig"));
+    QVERIFY(kit.writeBytes(QStringLiteral("files.orig/limata.txt"), shipped));
+    window.tabs()->setCurrentWidget(hangman);
+    boxes.answers = {true};
+    trigger(&window, QStringLiteral("restoreOriginal"));
+    QFile restored(kit.filePath(QStringLiteral("files/limata.txt")));
+    QVERIFY(restored.open(QIODevice::ReadOnly));
+    QCOMPARE(restored.readAll(), shipped);
+    QFile backup(kit.filePath(QStringLiteral("files/limata.txt.bak")));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), QStringEncoder("windows-1253").encode(Limata)); // as opened
 }
 
 void TestTeacherWindow::saveAsksBeforeTheFileChanges_data()

@@ -12,6 +12,12 @@
 // created in kitDir/files (tried and removed at once, so that a read-only mount or missing
 // permission is found even where permission bits say otherwise) and every game's data file
 // that exists there can be opened for writing.
+// The system group whose members change the installed program's content, which is the
+// school's (/var/lib/diatrofi/files, which the installed files/ links to).
+inline constexpr const char *SchoolGroup = "diatrofi";
+
+// A kit whose files/ belongs to that group and cannot be written tells who may change it and
+// how.
 struct KitWritable
 {
     bool ok = false;
@@ -32,8 +38,19 @@ struct KitCopy
 // Copies the whole kit in from (every file and folder; links as links; pipes and devices
 // skipped) to the folder to, which must not exist yet or be empty. The copy is made in a
 // temporary folder beside to and renamed to to only when complete, so to never holds half a
-// kit. The copies' owner may write them, whatever the originals' permissions were. progress,
+// kit. A disk without room for the whole kit refuses it before anything is copied, and a write
+// that fails (a disk that fills up meanwhile, a quota) stops the copy with the reason. The
+// copies' owner may write them, whatever the originals' permissions were. progress,
 // when given, is called with each file copied (relative to from) and may return false to
 // cancel, which removes the temporary folder and gives why "… η αντιγραφή ακυρώθηκε.".
 KitCopy CopyKit(const QString &from, const QString &to,
                 const std::function<bool(const QString &file)> &progress = {});
+
+// How many regular files a kit holds and their bytes (links not followed), for the free space
+// a copy needs and its progress.
+struct KitSize
+{
+    int files = 0;
+    qint64 bytes = 0;
+};
+KitSize MeasureKit(const QString &kitDir);
