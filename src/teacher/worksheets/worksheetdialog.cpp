@@ -3,6 +3,7 @@
 #include "core/apptitle.h"
 #include "core/randomsource.h"
 #include "games/catalogue.h"
+#include "games/words/wordgame.h"
 #include "ui/messageboxes.h"
 
 #include <QCheckBox>
@@ -94,7 +95,7 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
             QStringLiteral("Οι γραμμές που επιλέξατε στον πίνακα (%1)").arg(m_selectedLines.size()),
             QStringLiteral("lines"));
     m_count = new QSpinBox(this);
-    m_count->setRange(1, words ? 10 : 1000);
+    m_count->setRange(1, words ? WordGame::MaxWords : 1000);
     m_count->setValue(words ? 10 : quiz ? 10 : 12);
     m_count->setAccessibleName(QStringLiteral("Πόσες τυχαίες"));
     m_count->setEnabled(false);
@@ -229,14 +230,20 @@ void WorksheetDialog::describe()
         return;
     }
     const QString missing = shortBoards();
+    const QString beyond =
+        m_sheets.beyondBoard.isEmpty()
+            ? QString()
+            : QStringLiteral("Ο πίνακας έχει ως %1 λέξεις: μπαίνουν οι πρώτες %1, όχι οι %2. ")
+                  .arg(WordGame::MaxWords)
+                  .arg(m_sheets.beyondBoard.join(QStringLiteral(", ")));
     if (missing.isEmpty()) {
-        say(QString(), false);
+        say(beyond.trimmed(), !beyond.isEmpty());
         return;
     }
-    say(QStringLiteral("Δεν χωράνε όλες οι λέξεις: %1. Το φύλλο ζητά μόνο όσες είναι στον "
-                       "πίνακά του· «Νέοι πίνακες» δοκιμάζει άλλους, ή βάλτε λιγότερες ή "
-                       "μικρότερες λέξεις.")
-            .arg(missing),
+    say(beyond + QStringLiteral("Δεν χωράνε όλες οι λέξεις: %1. Το φύλλο ζητά μόνο όσες είναι στον "
+                                "πίνακά του· «Νέοι πίνακες» δοκιμάζει άλλους, ή βάλτε λιγότερες ή "
+                                "μικρότερες λέξεις.")
+                     .arg(missing),
         true);
 }
 

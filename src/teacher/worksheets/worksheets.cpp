@@ -669,9 +669,10 @@ Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int 
         if (!records.ok())
             return sheets;
         // The board holds as many words as the game's.
-        sheets.words = chosen(allEntries<QString>(lines, WordGame::ParseLine), records.entries,
-                              lines, choice, random)
-                           .mid(0, WordGame::MaxWords);
+        const QStringList words = chosen(allEntries<QString>(lines, WordGame::ParseLine),
+                                         records.entries, lines, choice, random);
+        sheets.words = words.mid(0, WordGame::MaxWords);
+        sheets.beyondBoard = words.mid(WordGame::MaxWords);
         none = sheets.words.isEmpty();
         if (!none)
             SetBoardCount(sheets, copies, random);

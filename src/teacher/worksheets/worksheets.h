@@ -60,7 +60,8 @@ struct Worksheets
     QString title;       // its title: "Λέξεις", or the teacher's own
     QString instruction; // the teacher's line for the children, empty for the game's own
     QList<WordSearchBoard> boards;
-    QStringList words; // the word search's chosen words, which every board places
+    QStringList words;       // the word search's chosen words, which every board places
+    QStringList beyondBoard; // chosen words past the ten a board holds, on no board
     QList<QuizQuestion> questions;
     QList<QuizQuestion> versionB; // the quiz's second version, empty unless asked for
     QList<HangmanEntry> entries;
