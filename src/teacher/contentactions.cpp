@@ -129,7 +129,7 @@ ContentActions::ContentActions(TeacherWindow *window, QMenu *menu)
     m_import->setObjectName(QStringLiteral("importContent"));
     menu->addAction(QStringLiteral("Εξαγωγή υλικού…"), this, &ContentActions::exportContent)
         ->setObjectName(QStringLiteral("exportContent"));
-    m_restore = menu->addAction(QStringLiteral("Επαναφορά του αρχικού υλικού…"), this,
+    m_restore = menu->addAction(QStringLiteral("Επαναφορά του αρχικού υλικού"), this,
                                 &ContentActions::restoreOriginal);
     m_restore->setObjectName(QStringLiteral("restoreOriginal"));
     menu->addSeparator();

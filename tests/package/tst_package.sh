@@ -28,8 +28,9 @@ for needed in libqt6webenginewidgets6 libqt6webenginecore6-bin libqt6widgets6 fo
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
-dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qx "./postinst" || fail "no postinst"
-dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qx "./postrm" || fail "no postrm"
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
+grep -qx "./postinst" <<<"$scripts" || fail "no postinst"
+grep -qx "./postrm" <<<"$scripts" || fail "no postrm"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -112,6 +113,14 @@ as() { who=\$1; shift; setpriv --reuid "\$who" --regid "\$who" --init-groups sh 
 as teacher "printf 'ΣΧΟΛΕΙΟ=λέξη του σχολείου\\r\\n' | iconv -t cp1253 >>$prefix/files/limata.txt" \
   || say "a member of diatrofi cannot change a word"
 if as guest "echo x >>$prefix/files/limata.txt" 2>/dev/null; then say "anyone may change the content"; fi
+# The workshop's own verdict: a member edits in place, anyone else is told who may and how.
+if [ -x "$build/tests/teacher/tst_teachermodel" ]; then
+  for who in teacher:1 guest:0; do
+    as "\${who%:*}" "DIATROFI_SCHOOL_MEMBER=\${who#*:} $build/tests/teacher/tst_teachermodel schoolContentForMembersOnly" \
+      >/tmp/model.log 2>&1 && grep -q "^PASS   : .*schoolContentForMembersOnly" /tmp/model.log \
+      || { cat /tmp/model.log; say "the workshop's verdict on the school's content for \${who%:*}"; }
+  done
+fi
 [ -z "\$(dpkg --verify diatrofi)" ] || { dpkg --verify diatrofi; say "the package's own files changed"; }
 dpkg -i --force-depends "$work/next.deb" >/tmp/dpkg.log 2>&1 || { cat /tmp/dpkg.log; say "upgrade"; }
 words=\$(iconv -f cp1253 /var/lib/diatrofi/files/limata.txt)

@@ -445,6 +445,25 @@ private slots:
         QCOMPARE(readAll(mine + "/files/limata.txt"), QByteArray("SCHOOL=b\r\n"));
     }
 
+    // The installed program's content, as the package test asks it of a member of the group
+    // diatrofi and of anyone else (DIATROFI_SCHOOL_MEMBER=1 or 0) on a system with the package.
+    void schoolContentForMembersOnly()
+    {
+        const QString installed = QStringLiteral("/opt/diatrofi");
+        if (!qEnvironmentVariableIsSet("DIATROFI_SCHOOL_MEMBER") ||
+            !QFileInfo(installed + QStringLiteral("/files")).isSymLink())
+            QSKIP("run by the package test on a system with the package installed");
+        const KitWritable writable = CanWriteKit(installed);
+        if (qEnvironmentVariableIntValue("DIATROFI_SCHOOL_MEMBER") == 1) {
+            QVERIFY2(writable.ok, qPrintable(writable.why));
+        } else {
+            QVERIFY(!writable.ok);
+            QVERIFY2(writable.why.contains(QStringLiteral("sudo adduser ")) &&
+                         writable.why.contains(QStringLiteral("«diatrofi»")),
+                     qPrintable(writable.why));
+        }
+    }
+
     void copyKitOnAFullDisk_data()
     {
         QTest::addColumn<int>("fillAfter"); // files copied before the disk fills; -1: never
