@@ -61,6 +61,10 @@ private slots:
                                                                << "ειδικό αρχείο";
             QTest::addRow("%s in UTF-16", name.constData()) << g << "utf16"
                                                             << "UTF-16";
+            // Left out before anything else is looked at, and said without quoting it whole.
+            QTest::addRow("%s, its one line far longer than the game can use", name.constData())
+                << g << "long line"
+                << "20000 χαρακτήρες, πολύ περισσότερους";
             if (Games[g].picture.isEmpty())
                 continue;
             QTest::addRow("%s, its picture cut short", name.constData()) << g << "picture"
@@ -90,6 +94,8 @@ private slots:
                 data.file,
                 QByteArray("\xFF\xFE") +
                     QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)));
+        } else if (kind == QLatin1String("long line")) {
+            QVERIFY(kit.writeGreek(data.file, QString(20000, u'Α') + QStringLiteral("\r\n")));
         } else if (kind == QLatin1String("picture") || kind == QLatin1String("damaged")) {
             QVERIFY(kit.writeGreek(data.file, data.usable));
             QImage picture(300, 300, QImage::Format_RGB32);

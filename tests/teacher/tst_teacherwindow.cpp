@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +102,7 @@ private slots:
     void typedWordShowsAsStoredWithItsVerdict_data();
     void typedWordShowsAsStoredWithItsVerdict();
     void hangmanTabTypedUndoneSavedAndReopened();
+    void aFileOfTwoEncodingsIsNamedAndItsLinesKept();
     void checkedProblemOpensItsTabAndRow_data();
     void checkedProblemOpensItsTabAndRow();
     void unwritableKitOffersACopyAndOpensIt();
@@ -240,6 +242,40 @@ void TestTeacherWindow::hangmanTabTypedUndoneSavedAndReopened()
     QCOMPARE(cell(tab, 0, 0), QStringLiteral("# Φρούτα"));
     QCOMPARE(cell(tab, 2, 0), QStringLiteral("ΜΗΛΟ"));
     QCOMPARE(verdict(tab, 2), QStringLiteral("✔ Παίζεται"));
+}
+
+// A line added in UTF-8 to a file in the Greek code page: the tab names the mix, shows each line
+// as the game reads it, and a save writes the lines not edited as they were.
+void TestTeacherWindow::aFileOfTwoEncodingsIsNamedAndItsLinesKept()
+{
+    TestKit kit;
+    const QByteArray before =
+        QStringEncoder("windows-1253").encode(Limata) + QStringLiteral("ΨΩΜΙ=Αλεύρι\r\n").toUtf8();
+    QVERIFY(kit.writeBytes(QStringLiteral("files/limata.txt"), before));
+    ScriptedMessageBoxes boxes;
+    TeacherWindow window(kit.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GameTab *tab = window.tabForFile(QStringLiteral("files/limata.txt"));
+    QVERIFY(tab && tab->isEditable());
+    const auto *banner = tab->findChild<QLabel *>(QStringLiteral("readOnlyReason"));
+    QVERIFY(banner && banner->isVisible());
+    QVERIFY2(banner->text().contains(
+                 QStringLiteral("σε UTF-8 η γραμμή 3 και σε Windows-1253 οι γραμμές 1–2")),
+             qPrintable(banner->text()));
+    QCOMPARE(cell(tab, 2, 1), QStringLiteral("Αλεύρι"));
+    tab->showRow(2);
+    trigger(tab, QStringLiteral("addRow"));
+    type(editorOf(tab), QStringLiteral("λάδι"));
+    QTest::keyClick(editorOf(tab), Qt::Key_Tab);
+    type(editorOf(tab), QStringLiteral("Από ελιές"));
+    QTest::keyClick(editorOf(tab), Qt::Key_Return);
+    trigger(&window, QStringLiteral("save"));
+    QCOMPARE(boxes.texts, QStringList());
+    QFile saved(kit.filePath(QStringLiteral("files/limata.txt")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(),
+             before + QStringEncoder("windows-1253").encode(QStringLiteral("ΛΑΔΙ=Από ελιές\r\n")));
 }
 
 void TestTeacherWindow::checkedProblemOpensItsTabAndRow_data()
