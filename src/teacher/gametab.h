@@ -56,6 +56,10 @@ public:
     // Closes a cell's editor (what it holds is in the table already), before an undo or a save.
     void closeEditor();
 
+protected:
+    // Back in the window, the verdicts follow the pictures as they are now.
+    void changeEvent(QEvent *event) override;
+
 signals:
     // The rows, a verdict, the count of entries or whether the file is saved changed.
     void changed();

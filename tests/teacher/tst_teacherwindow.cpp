@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringEncoder>
@@ -72,6 +73,7 @@ private slots:
     void unwritableKitOffersACopyAndOpensIt();
     void rowAddedWhereTheGameDoesNotReadIt_data();
     void rowAddedWhereTheGameDoesNotReadIt();
+    void pictureCopiedInWhileAwayPlaysOnReturn();
     void saveAsksBeforeTheFileChanges_data();
     void saveAsksBeforeTheFileChanges();
 };
@@ -363,6 +365,26 @@ void TestTeacherWindow::rowAddedWhereTheGameDoesNotReadIt()
     QCOMPARE(now.join(u'/'), words);
     QVERIFY(verdict(tab, 10).startsWith(QStringLiteral("– Δεν διαβάζεται")));
     QVERIFY(!verdict(tab, tab->view()->currentIndex().row()).startsWith(QStringLiteral("–")));
+}
+
+// A row naming a picture not there is left out as the game leaves it out; once the teacher has
+// copied the picture in and comes back to the window, it plays.
+void TestTeacherWindow::pictureCopiedInWhileAwayPlaysOnReturn()
+{
+    TestKit kit;
+    QVERIFY(kit.writeBytes(QStringLiteral("files/puzzle.txt"), "later.bmp\r\n"));
+    TeacherWindow window(kit.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    GameTab *tab = window.tabForFile(QStringLiteral("files/puzzle.txt"));
+    window.tabs()->setCurrentWidget(tab);
+    QVERIFY2(verdict(tab, 0).contains(QStringLiteral("δεν βρέθηκε")), qPrintable(verdict(tab, 0)));
+    QImage picture(280, 280, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(kit.filePath(QStringLiteral("files/later.bmp")), "BMP"));
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(tab, &activation);
+    QCOMPARE(verdict(tab, 0), QStringLiteral("✔ Παίζεται"));
 }
 
 QTEST_MAIN(TestTeacherWindow)
