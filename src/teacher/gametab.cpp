@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
@@ -330,6 +331,19 @@ void GameTab::addRow()
     row = offerReadPlace(row, pushing);
     showRow(row);
     m_view->edit(m_table->index(row, 0));
+}
+
+void GameTab::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !isVisible() ||
+        m_table->rowCount() == 0)
+        return;
+    m_file.recheck();
+    emit m_table->dataChanged(m_table->index(0, 0),
+                              m_table->index(m_table->rowCount() - 1, m_table->verdictColumn()));
+    updateRowVerdict();
+    emit changed();
 }
 
 bool GameTab::pushesEntryOut(int row) const

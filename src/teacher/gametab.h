@@ -62,6 +62,8 @@ public:
 protected:
     // Delete on the table's cells, not being edited, empties them.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Back in the window, the verdicts follow the pictures as they are now.
+    void changeEvent(QEvent *event) override;
 
 signals:
     // The rows, a verdict, the count of entries or whether the file is saved changed.

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,7 @@ private slots:
     void unwritableKitOffersACopyAndOpensIt();
     void rowAddedWhereTheGameDoesNotReadIt_data();
     void rowAddedWhereTheGameDoesNotReadIt();
+    void pictureCopiedInWhileAwayPlaysOnReturn();
     void saveAsksBeforeTheFileChanges_data();
     void saveAsksBeforeTheFileChanges();
     void keyboardReachesEveryPartAndPutsCellsBack();
@@ -688,6 +690,24 @@ void TestTeacherWindow::keyboardReachesEveryPartAndPutsCellsBack()
     press(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(hangman->table()->rowCount(), 3);
     QCOMPARE(boxes.texts, QStringList());
+// A row naming a picture not there is left out as the game leaves it out; once the teacher has
+// copied the picture in and comes back to the window, it plays.
+void TestTeacherWindow::pictureCopiedInWhileAwayPlaysOnReturn()
+{
+    TestKit kit;
+    QVERIFY(kit.writeBytes(QStringLiteral("files/puzzle.txt"), "later.bmp\r\n"));
+    TeacherWindow window(kit.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    GameTab *tab = window.tabForFile(QStringLiteral("files/puzzle.txt"));
+    window.tabs()->setCurrentWidget(tab);
+    QVERIFY2(verdict(tab, 0).contains(QStringLiteral("δεν βρέθηκε")), qPrintable(verdict(tab, 0)));
+    QImage picture(280, 280, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(kit.filePath(QStringLiteral("files/later.bmp")), "BMP"));
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(tab, &activation);
+    QCOMPARE(verdict(tab, 0), QStringLiteral("✔ Παίζεται"));
 }
 
 QTEST_MAIN(TestTeacherWindow)

@@ -94,6 +94,8 @@ public:
     // is left out) and each entry's warnings from warnings too; recomputes every verdict. Until
     // then the pictures are taken as named and only the warnings of Qt Core are given.
     void setChecks(PictureCheck pictures, EntryWarnings warnings);
+    // Reads the rows again, their pictures as they are now (one copied in meanwhile, say).
+    void recheck() { refreshVerdicts(); }
 
     // A UTF-16 file, shown read-only: whether it can become UTF-8 (convertToUtf8).
     bool isUtf16() const { return m_utf16; }
