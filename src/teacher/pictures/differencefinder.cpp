@@ -397,7 +397,7 @@ FoundDifferences FindDifferences(const QImage &right, const QImage &changed)
         region.bounds = QRect(QPoint(part.left, part.top), QPoint(part.right, part.bottom));
         region.pixels = part.pixels;
         // The place nearest to the middle of the change's bounds among those a press on which
-        // reaches nearly the most of it (three quarters); the game takes no place at x 0.
+        // reaches at least half the most of it; the game takes no place at x 0.
         const double middleX = (part.left + part.right) / 2.0;
         const double middleY = (part.top + part.bottom) / 2.0;
         const int x0 = std::max(1, part.left), x1 = std::max(1, part.right);
@@ -410,7 +410,7 @@ FoundDifferences FindDifferences(const QImage &right, const QImage &changed)
             for (int x = x0; x <= x1; ++x) {
                 const int reached = within(x, y);
                 const double d = (x - middleX) * (x - middleX) + (y - middleY) * (y - middleY);
-                if (4 * reached >= 3 * most && (nearest < 0 || d < nearest)) {
+                if (2 * reached >= most && (nearest < 0 || d < nearest)) {
                     region.centre = QPoint(x, y);
                     nearest = d;
                 }

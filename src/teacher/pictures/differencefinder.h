@@ -14,8 +14,8 @@
 struct DifferenceRegion
 {
     QRect bounds; // every clearly differing pixel of the region lies inside
-    // The proposed place: among those a press on which reaches nearly the most of the region's
-    // pixels (three quarters of it), the nearest to the middle of bounds.
+    // The proposed place: among those a press on which reaches at least half the most of the
+    // region's pixels a press can reach, the nearest to the middle of bounds.
     QPoint centre;
     int pixels = 0; // its clearly differing pixels
 };
