@@ -112,6 +112,9 @@ void TestTeacherPictures::findsDifferences_data()
     QTest::newRow("a mirrored patch, unchanged in its middle, is one place a press on it finds")
         << none << QList<QRect>{{125, 125, 40, 40}} << 1.0 << false << 75 << 1.0
         << QList<QPoint>{{145, 145}} << true << 0 << QString();
+    QTest::newRow("a mirrored patch changed only at its two sides, far apart, is one place")
+        << none << QList<QRect>{{50, 170, 40, 40}} << 1.0 << false << 75 << 1.0
+        << QList<QPoint>{{70, 190}} << true << 0 << QString();
     QTest::newRow("a copy saved at JPEG quality 60 gives none")
         << none << none << 1.0 << true << 60 << 1.0 << nowhere << false << 0 << QString();
     QTest::newRow("a copy 8 % brighter, saved as JPEG, gives none")

@@ -16,6 +16,11 @@ constexpr int Reach = DiffGame::HitReach;
 // Along an edge of both pictures a pixel differs only by more than this many times the edge's
 // strength (the mean change across it from pixel to pixel): a JPEG copy blurs colour edges.
 constexpr double EdgeFactor = 1.0;
+// Pieces of a change turned over are looked for within this many pixels, among this many
+// pieces at most.
+constexpr int MirroredPatch = 64;
+constexpr size_t MaxPieces = 64;
+constexpr int MirrorSlack = 4;
 // The pictures are cut into blocks of this side to see whether their edges agree.
 constexpr int AlignBlock = 50;
 
@@ -390,6 +395,65 @@ FoundDifferences FindDifferences(const QImage &right, const QImage &changed)
         const size_t w1 = size_t(width) + 1;
         return sat[y1 * w1 + x1] - sat[y0 * w1 + x1] - sat[y1 * w1 + x0] + sat[y0 * w1 + x0];
     };
+    // Two pieces side by side, each the other's mirror image of right, are one change: a patch
+    // turned over, unchanged in its middle, whose two sides lie beyond one press's reach.
+    const auto mirrorImages = [&](const Piece &one, const Piece &two, bool across) {
+        const int left = std::min(one.left, two.left), right = std::max(one.right, two.right);
+        const int top = std::min(one.top, two.top), bottom = std::max(one.bottom, two.bottom);
+        // Twice the mirror's line: the bounds' middle, give or take what the averaging and the
+        // faint pixels moved it.
+        const int middle = across ? left + right : top + bottom;
+        qint64 asIs = 0, turned = -1;
+        for (int sides = middle - MirrorSlack; sides <= middle + MirrorSlack; ++sides) {
+            qint64 still = 0, over = 0;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x) {
+                    const size_t p = size_t(y) * width + x;
+                    const int mx = across ? sides - x : x, my = across ? y : sides - y;
+                    if (!clear[p] || mx < 0 || mx >= width || my < 0 || my >= height)
+                        continue;
+                    const size_t q = size_t(my) * width + mx;
+                    for (int c = 0; c < 3; ++c) {
+                        still += std::abs(int(b.channel[c][p]) - tone[c][a.channel[c][p]]);
+                        over += std::abs(int(b.channel[c][p]) - tone[c][a.channel[c][q]]);
+                    }
+                }
+            asIs = still;
+            if (turned < 0 || over < turned)
+                turned = over;
+        }
+        return 3 * turned < asIs;
+    };
+    const auto sideBySide = [](const Piece &one, const Piece &two, bool across) {
+        const int firstA = across ? one.top : one.left, lastA = across ? one.bottom : one.right;
+        const int firstB = across ? two.top : two.left, lastB = across ? two.bottom : two.right;
+        const int shared = std::min(lastA, lastB) - std::max(firstA, firstB) + 1;
+        const int smaller = std::min(lastA - firstA, lastB - firstB) + 1;
+        const int from = across ? std::min(one.left, two.left) : std::min(one.top, two.top);
+        const int to = across ? std::max(one.right, two.right) : std::max(one.bottom, two.bottom);
+        const int gap = across ? std::max(one.left, two.left) - std::min(one.right, two.right)
+                               : std::max(one.top, two.top) - std::min(one.bottom, two.bottom);
+        return 2 * shared >= smaller && gap > 1 && to - from < MirroredPatch;
+    };
+    std::vector<size_t> kept;
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].pixels >= DifferenceFinder::MinPixels)
+            kept.push_back(i);
+    for (size_t i = 0; kept.size() <= MaxPieces && i < kept.size(); ++i)
+        for (size_t j = i + 1; j < kept.size(); ++j) {
+            Piece &one = parts[kept[i]], &two = parts[kept[j]];
+            if (one.pixels == 0 || two.pixels == 0)
+                continue;
+            const bool across = sideBySide(one, two, true);
+            if (!(across || sideBySide(one, two, false)) || !mirrorImages(one, two, across))
+                continue;
+            one.left = std::min(one.left, two.left);
+            one.right = std::max(one.right, two.right);
+            one.top = std::min(one.top, two.top);
+            one.bottom = std::max(one.bottom, two.bottom);
+            one.pixels += two.pixels;
+            two.pixels = 0;
+        }
     for (const Piece &part : parts) {
         if (part.pixels < DifferenceFinder::MinPixels)
             continue;
@@ -397,7 +461,7 @@ FoundDifferences FindDifferences(const QImage &right, const QImage &changed)
         region.bounds = QRect(QPoint(part.left, part.top), QPoint(part.right, part.bottom));
         region.pixels = part.pixels;
         // The place nearest to the middle of the change's bounds among those a press on which
-        // reaches nearly the most of it (three quarters); the game takes no place at x 0.
+        // reaches at least half the most of it; the game takes no place at x 0.
         const double middleX = (part.left + part.right) / 2.0;
         const double middleY = (part.top + part.bottom) / 2.0;
         const int x0 = std::max(1, part.left), x1 = std::max(1, part.right);
@@ -410,7 +474,7 @@ FoundDifferences FindDifferences(const QImage &right, const QImage &changed)
             for (int x = x0; x <= x1; ++x) {
                 const int reached = within(x, y);
                 const double d = (x - middleX) * (x - middleX) + (y - middleY) * (y - middleY);
-                if (4 * reached >= 3 * most && (nearest < 0 || d < nearest)) {
+                if (2 * reached >= most && (nearest < 0 || d < nearest)) {
                     region.centre = QPoint(x, y);
                     nearest = d;
                 }

@@ -14,8 +14,8 @@
 struct DifferenceRegion
 {
     QRect bounds; // every clearly differing pixel of the region lies inside
-    // The proposed place: among those a press on which reaches nearly the most of the region's
-    // pixels (three quarters of it), the nearest to the middle of bounds.
+    // The proposed place: among those a press on which reaches at least half the most of the
+    // region's pixels a press can reach, the nearest to the middle of bounds.
     QPoint centre;
     int pixels = 0; // its clearly differing pixels
 };
@@ -49,10 +49,11 @@ struct FoundDifferences
 //   why.
 // - Differing pixels at most twice DiffGame::HitReach apart in x and in y belong to one region:
 //   a press half-way between them finds both, so they are one change to a child (a mirrored
-//   patch, unchanged in its middle, is one). A region's size, bounds and place count only its
-//   clearly differing pixels, by half as much again as the level: the faint edge a JPEG copy
-//   blurs around a change does not pull its place away. A region of fewer than MinPixels of them
-//   is noise.
+//   patch, unchanged in its middle, is one); so are two side by side within 64 pixels when each
+//   is the other's mirror image of right (the sides of a mirrored patch, further apart). A
+//   region's size, bounds and place count only its clearly differing pixels, by half as much
+//   again as the level: the faint edge a JPEG copy blurs around a change does not pull its place
+//   away. A region of fewer than MinPixels of them is noise.
 struct DifferenceFinder
 {
     static constexpr int MinPixels = 8;
