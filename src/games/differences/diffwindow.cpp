@@ -85,7 +85,8 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
 
 std::optional<DataProblem> DiffWindow::load()
 {
-    // Pairs whose pictures could not be shown are left out before the draw, from the headers.
+    // Pairs whose pictures could not be shown are left out before the draw, each picture
+    // checked as it is loaded.
     if (m_nextPair)
         m_game.Start(*std::exchange(m_nextPair, std::nullopt));
     else if (auto problem = m_game.SetUpDiffGame(

@@ -82,8 +82,8 @@ PuzzleWindow::PuzzleWindow(RandomSource &random, QWidget *parent)
 std::optional<DataProblem> PuzzleWindow::load()
 {
     clearControls();
-    // Lines whose picture could not be shown are left out before the draw, from the pictures'
-    // headers alone.
+    // Lines whose picture could not be shown are left out before the draw: each picture is
+    // checked as the board loads it.
     const auto readable = [](const QString &file) {
         return checkPicture(file, PuzzleGame::DesignPictureSize);
     };
