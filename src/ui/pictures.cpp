@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QSet>
 #include <QtEndian>
 
 #include <vector>
@@ -225,7 +226,19 @@ std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scale
     // A header can be right and the data behind it broken: only decoding tells.
     if (decodesByItsHeader(file.bytes))
         return std::nullopt;
-    return decodePicture(file.bytes, relativeName, scaledTo).problem;
+    // A photograph takes tens of milliseconds to decode, and a game checks every picture of its
+    // file at each opening: a content that decoded once at a size is known by its hash after.
+    static QSet<QByteArray> decodedBefore;
+    const QByteArray key = QByteArray::number(quint64(qHash(file.bytes))) + ' ' +
+                           QByteArray::number(file.bytes.size()) + ' ' +
+                           QByteArray::number(scaledTo.width()) + 'x' +
+                           QByteArray::number(scaledTo.height());
+    if (decodedBefore.contains(key))
+        return std::nullopt;
+    auto problem = decodePicture(file.bytes, relativeName, scaledTo).problem;
+    if (!problem)
+        decodedBefore.insert(key);
+    return problem;
 }
 
 std::optional<DataProblem> checkPictureHeaderAt(const QString &path, const QString &name)
