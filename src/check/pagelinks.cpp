@@ -48,6 +48,8 @@ LinkKind ResolveLink(const QString &kitRoot, const QString &pageFolder, const QS
         path.truncate(cut);
     path = QUrl::fromPercentEncoding(path.toUtf8());
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.contains(QChar(0))) // "%00": no file has such a name, nor is one asked for
+        return LinkKind::Missing;
     const QString root = QDir::cleanPath(kitRoot);
     const QString resolved =
         QDir::cleanPath(root + QLatin1Char('/') + pageFolder + QLatin1Char('/') + path);

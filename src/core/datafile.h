@@ -37,7 +37,7 @@ enum class KitFileKind { DataFile, Picture };
 // file (after following links) of at most maxBytes is opened: a missing file, a folder, a named
 // pipe or device, a larger file or one that cannot be opened gives a problem naming
 // relativeName, at once and without blocking. kind words the messages, and a picture is found
-// as findKitFile finds it.
+// as findKitFile finds it and only inside the kit's files folder (outsideFilesFolder).
 FileBytes readKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind);
 
 // readKitFile for a file at any path: the same checks, messages naming name.

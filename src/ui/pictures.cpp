@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QSet>
 #include <QtEndian>
 
 #include <vector>
@@ -50,15 +51,18 @@ bool looksComplete(const QByteArray &bytes, const QByteArray &format)
 
 // Whether bytes are a BMP whose header alone tells that it decodes: rows of 24 or 32-bit
 // colours, uncompressed, without a palette, all in the file (looksComplete), where any bytes
-// are colours. Any other picture is decoded to be known.
+// are colours, and small enough to be decoded whole. Any other picture is decoded to be known.
 bool decodesByItsHeader(const QByteArray &bytes)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     if (bytes.size() < 54 || !bytes.startsWith("BM") || qFromLittleEndian<quint32>(data + 14) < 40)
         return false;
     const quint16 bits = qFromLittleEndian<quint16>(data + 28);
-    return (bits == 24 || bits == 32) && qFromLittleEndian<quint32>(data + 30) == 0 &&
-           qFromLittleEndian<qint32>(data + 18) > 0 && qFromLittleEndian<qint32>(data + 22) != 0;
+    const qint64 width = qFromLittleEndian<qint32>(data + 18);
+    const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(data + 22)));
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return (bits == 24 || bits == 32) && qFromLittleEndian<quint32>(data + 30) == 0 && width > 0 &&
+           height > 0 && (limit <= 0 || width * height * 4 <= limit);
 }
 
 // The largest part of a picture of size, centred, with the proportions of shape.
@@ -130,10 +134,6 @@ QImage scaledFromBmpRows(const QByteArray &bytes, QSize scaledTo)
     }
     return scaled;
 }
-
-} // namespace
-
-namespace {
 
 // The picture in bytes (read from the file relativeName), decoded as the games show it.
 PictureImage decodePicture(QByteArray bytes, const QString &relativeName, QSize scaledTo)
@@ -225,7 +225,19 @@ std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scale
     // A header can be right and the data behind it broken: only decoding tells.
     if (decodesByItsHeader(file.bytes))
         return std::nullopt;
-    return decodePicture(file.bytes, relativeName, scaledTo).problem;
+    // A photograph takes tens of milliseconds to decode, and a game checks every picture of its
+    // file at each opening: a content that decoded once at a size is known by its hash after.
+    static QSet<QByteArray> decodedBefore;
+    const QByteArray key = QByteArray::number(quint64(qHash(file.bytes))) + ' ' +
+                           QByteArray::number(file.bytes.size()) + ' ' +
+                           QByteArray::number(scaledTo.width()) + 'x' +
+                           QByteArray::number(scaledTo.height());
+    if (decodedBefore.contains(key))
+        return std::nullopt;
+    auto problem = decodePicture(file.bytes, relativeName, scaledTo).problem;
+    if (!problem)
+        decodedBefore.insert(key);
+    return problem;
 }
 
 std::optional<DataProblem> checkPictureHeaderAt(const QString &path, const QString &name,

@@ -690,6 +690,8 @@ void TestTeacherWindow::keyboardReachesEveryPartAndPutsCellsBack()
     press(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(hangman->table()->rowCount(), 3);
     QCOMPARE(boxes.texts, QStringList());
+}
+
 // A row naming a picture not there is left out as the game leaves it out; once the teacher has
 // copied the picture in and comes back to the window, it plays.
 void TestTeacherWindow::pictureCopiedInWhileAwayPlaysOnReturn()

@@ -1,5 +1,6 @@
 #include "games/differences/diffwindow.h"
 
+#include "core/kitpictures.h"
 #include "ui/controldesign.h"
 #include "ui/crosshair.h"
 #include "ui/messageboxes.h"
@@ -84,19 +85,24 @@ DiffWindow::DiffWindow(RandomSource &random, QWidget *parent)
 
 std::optional<DataProblem> DiffWindow::load()
 {
-    // Pairs whose pictures could not be shown are left out before the draw, from the headers.
+    // Pairs whose pictures could not be shown are left out before the draw, each picture
+    // checked as it is loaded.
     if (m_nextPair)
         m_game.Start(*std::exchange(m_nextPair, std::nullopt));
     else if (auto problem = m_game.SetUpDiffGame(
                  random(), [](const QString &file) { return checkPicture(file); }))
         return problem;
     const DiffRecord &pair = m_game.Pair();
+    // A picture changed since it was checked is told, as then, as the file's.
+    const auto changed = [](const Picture &picture, const QString &name) {
+        return DataProblem{DiffGame::FileName(), 0, PictureOnLine(*picture.problem, name)};
+    };
     const Picture right = loadPicture(DiffGame::PictureFile(pair.RightPicture));
     if (!right.ok())
-        return right.problem;
+        return changed(right, pair.RightPicture);
     const Picture left = loadPicture(DiffGame::PictureFile(pair.LeftPicture));
     if (!left.ok())
-        return left.problem;
+        return changed(left, pair.LeftPicture);
     m_rightPicture->setPicture(right.pixmap);
     m_leftPicture->setPicture(left.pixmap);
     m_aim = QPoint(m_rightPicture->width() / 2, m_rightPicture->height() / 2);

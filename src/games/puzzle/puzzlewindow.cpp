@@ -1,5 +1,6 @@
 #include "games/puzzle/puzzlewindow.h"
 
+#include "core/kitpictures.h"
 #include "ui/controldesign.h"
 #include "ui/dragimage.h"
 #include "ui/dropimage.h"
@@ -81,8 +82,8 @@ PuzzleWindow::PuzzleWindow(RandomSource &random, QWidget *parent)
 std::optional<DataProblem> PuzzleWindow::load()
 {
     clearControls();
-    // Lines whose picture could not be shown are left out before the draw, from the pictures'
-    // headers alone.
+    // Lines whose picture could not be shown are left out before the draw: each picture is
+    // checked as the board loads it.
     const auto readable = [](const QString &file) {
         return checkPicture(file, PuzzleGame::DesignPictureSize);
     };
@@ -91,8 +92,10 @@ std::optional<DataProblem> PuzzleWindow::load()
     m_game.ChoosePicture();
     const PictureImage picture =
         loadImage(m_game.ChosenPictureFile(), PuzzleGame::DesignPictureSize);
-    if (!picture.ok())
-        return picture.problem;
+    if (!picture.ok()) // changed since it was checked: told, as then, as the file's
+        return DataProblem{
+            PuzzleGame::FileName(), 0,
+            PictureOnLine(*picture.problem, m_game.PictureNames().at(m_game.ChosenPicture() - 1))};
     const PictureClip clip(picture.image, PuzzleGame::Rows, PuzzleGame::Columns,
                            PuzzleGame::DesignPictureSize);
     m_game.DealPieces();
