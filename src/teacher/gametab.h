@@ -69,6 +69,8 @@ private:
     void updateSpans();
     int currentRow() const;
     void clearSelectedCells();
+    // The fields' columns as wide as their texts need, the texts sharing what is left.
+    void fitColumns();
 
     GameFile m_file;
     bool m_editable = false;

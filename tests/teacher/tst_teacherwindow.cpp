@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -84,6 +87,7 @@ private slots:
     void saveAsksBeforeTheFileChanges_data();
     void saveAsksBeforeTheFileChanges();
     void keyboardReachesEveryPartAndPutsCellsBack();
+    void tableGivesTheTextsTheRoomAndShowsCutOnes();
 };
 
 void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
@@ -410,6 +414,51 @@ void TestTeacherWindow::keyboardReachesEveryPartAndPutsCellsBack()
     press(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(hangman->table()->rowCount(), 3);
     QCOMPARE(boxes.texts, QStringList());
+}
+
+// Every title over its column whole, the texts wider than the verdict, and a question the
+// column cuts short read whole in its tip and under the table.
+void TestTeacherWindow::tableGivesTheTextsTheRoomAndShowsCutOnes()
+{
+    TestKit kit;
+    const QString question = QStringLiteral("Πόσα ποτήρια νερό περίπου χρειάζεται να πίνει ένα "
+                                            "παιδί κάθε μέρα, για να είναι υγιές και δυνατό;");
+    QVERIFY(kit.writeGreek(QStringLiteral("files/gnosis.txt"),
+                           question + QStringLiteral("|1|2|8|3\r\n")));
+    TeacherWindow window(kit.path());
+    window.resize(1000, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < window.tabs()->count(); ++i) {
+        window.tabs()->setCurrentIndex(i);
+        QTableView *view = window.tab(i)->view();
+        const RowsTable *table = window.tab(i)->table();
+        const QFontMetrics metrics(view->horizontalHeader()->font());
+        int widestText = 0;
+        for (int column = 0; column <= table->verdictColumn(); ++column) {
+            const QString title =
+                table->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            QVERIFY2(view->columnWidth(column) > metrics.horizontalAdvance(title) + 8,
+                     qPrintable(title));
+            if (column < table->verdictColumn() &&
+                window.tab(i)->file().game()->shape.fields[column].kind == FieldKind::Text)
+                widestText = qMax(widestText, view->columnWidth(column));
+        }
+        QVERIFY2(widestText == 0 || widestText > view->columnWidth(table->verdictColumn()),
+                 qPrintable(window.tab(i)->game().title));
+    }
+
+    GameTab *quiz = window.tabForFile(QStringLiteral("files/gnosis.txt"));
+    window.tabs()->setCurrentWidget(quiz);
+    const QRect place = quiz->view()->visualRect(quiz->table()->index(0, 0));
+    QTest::mouseClick(quiz->view()->viewport(), Qt::LeftButton, {}, place.center());
+    const QLabel *under = quiz->findChild<QLabel *>(QStringLiteral("rowVerdict"));
+    QCOMPARE(under->text(),
+             QStringLiteral("Ερώτηση: ") + question + QStringLiteral("\nΓραμμή 1: ✔ Παίζεται"));
+    QHelpEvent tip(QEvent::ToolTip, place.center(),
+                   quiz->view()->viewport()->mapToGlobal(place.center()));
+    QApplication::sendEvent(quiz->view()->viewport(), &tip);
+    QTRY_COMPARE(QToolTip::text(), question);
 }
 
 QTEST_MAIN(TestTeacherWindow)
