@@ -249,7 +249,10 @@ void GameTab::clearSelectedCells()
 void GameTab::fitColumns()
 {
     const QList<LineField> &fields = m_file.game()->shape.fields;
-    const QFontMetrics header(m_view->horizontalHeader()->font());
+    // Measured in bold, which some styles draw the titles in.
+    QFont bold = m_view->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics header(bold);
     const int padding = 2 * m_view->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
     int fixed = 0;
     int shares = 0;
