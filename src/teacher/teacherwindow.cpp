@@ -219,6 +219,16 @@ QAction *TeacherWindow::addMenuAction(Menu which, const QString &name, const QSt
     return action;
 }
 
+QMenu *TeacherWindow::addSubMenu(Menu which, const QString &title)
+{
+    auto *sub = new QMenu(title, menu(which));
+    if (which == Menu::File && m_fileEnd)
+        menu(which)->insertMenu(m_fileEnd, sub);
+    else
+        menu(which)->addMenu(sub);
+    return sub;
+}
+
 void TeacherWindow::addTabMenuAction(Menu which, const QString &action, const QString &text,
                                      const QList<QKeySequence> &keys)
 {
