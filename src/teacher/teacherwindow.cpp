@@ -183,13 +183,15 @@ void TeacherWindow::addMenus()
                                     m_tabs->count());
     };
     addMenuAction(Menu::View, QStringLiteral("nextGame"), QStringLiteral("&Επόμενο παιχνίδι"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                  {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)},
                   [switchTab] { switchTab(1); });
-    addMenuAction(
-        Menu::View, QStringLiteral("previousGame"), QStringLiteral("&Προηγούμενο παιχνίδι"),
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-        [switchTab] { switchTab(-1); });
+    addMenuAction(Menu::View, QStringLiteral("previousGame"),
+                  QStringLiteral("&Προηγούμενο παιχνίδι"),
+                  // The menu shows the first; Ctrl+Shift+Tab comes as Backtab.
+                  {QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+                  [switchTab] { switchTab(-1); });
     menu(Menu::View)->addSeparator();
     addMenuAction(Menu::View, QStringLiteral("nextPart"),
                   QStringLiteral("Επόμενο &μέρος του παραθύρου"), {QKeySequence(Qt::Key_F6)},

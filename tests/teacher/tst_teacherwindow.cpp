@@ -411,6 +411,13 @@ void TestTeacherWindow::keyboardReachesEveryPartAndPutsCellsBack()
     QVERIFY(!editorOf(hangman));
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cell(hangman, 1, 1), hint);
+    // Ctrl+Z in an open editor is the table's undo, not the editor's own.
+    press(Qt::Key_F2);
+    press(Qt::Key_End);
+    type(editorOf(hangman), QStringLiteral("!"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(hangman, 1, 1), hint);
+    QVERIFY(!hangman->isModified());
     press(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(hangman->table()->rowCount(), 3);
     QCOMPARE(boxes.texts, QStringList());
