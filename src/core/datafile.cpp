@@ -250,8 +250,9 @@ TextLines readTextLines(const QString &relativeName, int maxLines)
     }
     if (looksLikeUtf16(file.bytes)) {
         result.problem = DataProblem{relativeName, 0,
-                                     QStringLiteral("το αρχείο είναι γραμμένο σε UTF-16· "
-                                                    "αποθηκεύστε το ως UTF-8 ή Windows-1253.")};
+                                     QStringLiteral("το αρχείο είναι γραμμένο σε Unicode "
+                                                    "(UTF-16)· αποθηκεύστε το ως Unicode (UTF-8) "
+                                                    "ή Ελληνικά (Windows).")};
         return result;
     }
     result.lines = decodeTextLines(file.bytes, maxLines);

@@ -3,10 +3,14 @@
 #include "core/lineformat.h"
 #include "teacher/rowstable.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 FieldDelegate::FieldDelegate(RowsTable *table, QObject *parent)
     : QStyledItemDelegate(parent), m_table(table)
@@ -115,4 +119,32 @@ bool FieldDelegate::eventFilter(QObject *editor, QEvent *event)
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
         m_table->revertTyping();
     return QStyledItemDelegate::eventFilter(editor, event);
+}
+
+bool FieldDelegate::isCut(const QAbstractItemView *view, const QModelIndex &index)
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return false;
+    QFont font = view->font();
+    if (const QVariant own = index.data(Qt::FontRole); own.isValid())
+        font = own.value<QFont>();
+    // The margins the style leaves on either side of an item's text.
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    return QFontMetrics(font).horizontalAdvance(text) > view->visualRect(index).width() - margins;
+}
+
+bool FieldDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                              const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::ToolTip && index.isValid() &&
+        !index.data(Qt::ToolTipRole).isValid()) {
+        if (isCut(view, index))
+            QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view,
+                               view->visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

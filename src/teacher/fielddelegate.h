@@ -2,6 +2,7 @@
 
 #include <QStyledItemDelegate>
 
+class QAbstractItemView;
 class RowsTable;
 
 // The editors of the workshop's tables. Every keystroke goes to the table at once, so the row's
@@ -22,6 +23,12 @@ public:
     // A line above the first row the game does not read, apart from the rows it reads.
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // A cut cell shows its whole text as its tip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // Whether the cell's text is longer than the view shows of it.
+    static bool isCut(const QAbstractItemView *view, const QModelIndex &index);
 
 protected:
     // Escape takes back what the editor typed into the table; undo and redo are the window's.

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QUndoStack>
@@ -27,18 +28,19 @@
 
 namespace {
 
-int columnWidth(FieldKind kind, qsizetype fields)
+// The width a column of the kind needs; texts take what is left as well.
+int columnWidth(FieldKind kind)
 {
     switch (kind) {
     case FieldKind::Text:
-        return fields > 2 ? 200 : 320;
+        return 160;
     case FieldKind::GameWord:
     case FieldKind::Picture:
         return 180;
     case FieldKind::Answer:
         return 70;
     case FieldKind::Number:
-        return 90;
+        return 60;
     }
     return 150;
 }
@@ -67,6 +69,9 @@ PictureCheck rememberedPictureCheck(PictureCheck check)
         return known->problem;
     };
 }
+// The verdict column: "✔ Παίζεται" and the start of a reason; the whole one is in its tip and
+// under the table.
+constexpr int VerdictWidth = 200;
 
 QString fileName(const GameFile &file)
 {
@@ -142,10 +147,10 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
     m_view->installEventFilter(this);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 10);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const LineShape &shape = game.shape;
-    for (int column = 0; column < shape.fields.size(); ++column)
-        m_view->setColumnWidth(column, columnWidth(shape.fields[column].kind, shape.fields.size()));
-    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->horizontalHeader()->setStretchLastSection(false);
+    m_view->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    m_view->viewport()->installEventFilter(this); // the columns fitted to its width
+    fitColumns();
 
     // The whole verdict of the current row, which the column may cut short.
     m_rowVerdict = new QLabel(this);
@@ -169,6 +174,8 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
         updateRowVerdict();
     });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &GameTab::updateRowVerdict);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this,
             &GameTab::updateRowVerdict);
     updateSpans();
     updateRowVerdict();
@@ -269,6 +276,8 @@ void GameTab::closeEditor()
 
 bool GameTab::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
     if (watched == m_view && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete &&
         static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier &&
@@ -292,12 +301,67 @@ void GameTab::clearSelectedCells()
     m_table->endTyping(); // what is typed next in the cell is a step of its own
 }
 
+void GameTab::fitColumns()
+{
+    const QList<LineField> &fields = m_file.game()->shape.fields;
+    // Measured in bold, which some styles draw the titles in.
+    QFont bold = m_view->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics header(bold);
+    const int padding = 2 * m_view->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
+    int fixed = 0;
+    int shares = 0;
+    QList<int> widths;
+    for (int column = 0; column < fields.size(); ++column) {
+        // Never narrower than its title.
+        const int width = qMax(columnWidth(fields[column].kind),
+                               header.horizontalAdvance(fields[column].title) + padding);
+        widths.append(width);
+        if (fields[column].kind == FieldKind::Text)
+            shares += column == 0 ? 2 : 1; // a question before its answers
+        else
+            fixed += width;
+    }
+    const int verdict =
+        qMax(VerdictWidth,
+             header.horizontalAdvance(
+                 m_table->headerData(m_table->verdictColumn(), Qt::Horizontal, Qt::DisplayRole)
+                     .toString()) +
+                 padding);
+    const int spare = m_view->viewport()->width() - fixed - verdict;
+    int left = spare;
+    for (int column = fields.size() - 1; column >= 0; --column) {
+        if (fields[column].kind == FieldKind::Text && shares > 0) {
+            // The first text column (column 0 or the only one) takes what division leaves.
+            const int share = column == 0 ? left : spare / shares;
+            widths[column] = qMax(widths[column], share);
+            left -= share;
+        }
+        m_view->setColumnWidth(column, widths[column]);
+    }
+    m_view->setColumnWidth(m_table->verdictColumn(), verdict);
+    // With no text to widen, the verdict takes what is left.
+    m_view->horizontalHeader()->setStretchLastSection(shares == 0);
+}
+
 void GameTab::updateRowVerdict()
 {
     const int row = currentRow();
-    m_rowVerdict->setText(
-        row < 0 ? QString()
-                : QStringLiteral("Γραμμή %1: %2").arg(row + 1).arg(m_table->verdictText(row)));
+    if (row < 0) {
+        m_rowVerdict->clear();
+        return;
+    }
+    QString text = QStringLiteral("Γραμμή %1: %2").arg(row + 1).arg(m_table->verdictText(row));
+    // The whole text of a cell the column cuts short, above its verdict.
+    const QModelIndex index = m_view->currentIndex();
+    if (index.column() < m_table->verdictColumn() && FieldDelegate::isCut(m_view, index))
+        text =
+            QStringLiteral("%1: %2\n")
+                .arg(
+                    m_table->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString(),
+                    index.data(Qt::DisplayRole).toString()) +
+            text;
+    m_rowVerdict->setText(text);
 }
 
 void GameTab::updateSpans()

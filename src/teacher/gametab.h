@@ -81,6 +81,8 @@ private:
     // Asks, then makes a UTF-16 file UTF-8 and editable.
     void convertToUtf8();
     void clearSelectedCells();
+    // The fields' columns as wide as their texts need, the texts sharing what is left.
+    void fitColumns();
 
     GameFile m_file;
     bool m_editable = false;

@@ -187,13 +187,15 @@ void TeacherWindow::addMenus()
                                     m_tabs->count());
     };
     addMenuAction(Menu::View, QStringLiteral("nextGame"), QStringLiteral("&Επόμενο παιχνίδι"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+                  {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)},
                   [switchTab] { switchTab(1); });
-    addMenuAction(
-        Menu::View, QStringLiteral("previousGame"), QStringLiteral("&Προηγούμενο παιχνίδι"),
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-        [switchTab] { switchTab(-1); });
+    addMenuAction(Menu::View, QStringLiteral("previousGame"),
+                  QStringLiteral("&Προηγούμενο παιχνίδι"),
+                  // The menu shows the first; Ctrl+Shift+Tab comes as Backtab.
+                  {QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+                  [switchTab] { switchTab(-1); });
     menu(Menu::View)->addSeparator();
     addMenuAction(Menu::View, QStringLiteral("nextPart"),
                   QStringLiteral("Επόμενο &μέρος του παραθύρου"), {QKeySequence(Qt::Key_F6)},
@@ -221,6 +223,16 @@ QAction *TeacherWindow::addMenuAction(Menu which, const QString &name, const QSt
         menu(which)->addAction(action);
     addAction(action); // its shortcut works with the menu bar closed, wherever the focus is
     return action;
+}
+
+QMenu *TeacherWindow::addSubMenu(Menu which, const QString &title)
+{
+    auto *sub = new QMenu(title, menu(which));
+    if (which == Menu::File && m_fileEnd)
+        menu(which)->insertMenu(m_fileEnd, sub);
+    else
+        menu(which)->addMenu(sub);
+    return sub;
 }
 
 void TeacherWindow::addTabMenuAction(Menu which, const QString &action, const QString &text,

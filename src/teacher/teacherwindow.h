@@ -62,6 +62,8 @@ public:
     // shortcuts, which work anywhere in the window: a few lines for each later action.
     QAction *addMenuAction(Menu which, const QString &name, const QString &text,
                            const QList<QKeySequence> &keys, std::function<void()> slot);
+    // A menu inside one of the menus, placed as addMenuAction places actions (recent folders).
+    QMenu *addSubMenu(Menu which, const QString &title);
     // The keyboard focus on the next (1) or previous (-1) part of the window: the table, the
     // game's tools, the window's tools, the problem list when it is shown.
     void focusNextPart(int by);

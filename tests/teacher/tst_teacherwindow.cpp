@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <optional>
@@ -113,6 +116,7 @@ private slots:
     void saveAsksBeforeTheFileChanges_data();
     void saveAsksBeforeTheFileChanges();
     void keyboardReachesEveryPartAndPutsCellsBack();
+    void tableGivesTheTextsTheRoomAndShowsCutOnes();
 };
 
 void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
@@ -687,6 +691,13 @@ void TestTeacherWindow::keyboardReachesEveryPartAndPutsCellsBack()
     QVERIFY(!editorOf(hangman));
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cell(hangman, 1, 1), hint);
+    // Ctrl+Z in an open editor is the table's undo, not the editor's own.
+    press(Qt::Key_F2);
+    press(Qt::Key_End);
+    type(editorOf(hangman), QStringLiteral("!"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(hangman, 1, 1), hint);
+    QVERIFY(!hangman->isModified());
     press(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(hangman->table()->rowCount(), 3);
     QCOMPARE(boxes.texts, QStringList());
@@ -710,6 +721,52 @@ void TestTeacherWindow::pictureCopiedInWhileAwayPlaysOnReturn()
     QEvent activation(QEvent::ActivationChange);
     QApplication::sendEvent(tab, &activation);
     QCOMPARE(verdict(tab, 0), QStringLiteral("✔ Παίζεται"));
+}
+
+// Every title over its column whole, the texts wider than the verdict, and a question the
+// column cuts short read whole in its tip and under the table.
+void TestTeacherWindow::tableGivesTheTextsTheRoomAndShowsCutOnes()
+{
+    TestKit kit;
+    const QString question = QStringLiteral("Πόσα ποτήρια νερό περίπου χρειάζεται να πίνει ένα "
+                                            "παιδί κάθε μέρα, για να είναι υγιές και δυνατό;");
+    QVERIFY(kit.writeGreek(QStringLiteral("files/gnosis.txt"),
+                           question + QStringLiteral("|1|2|8|3\r\n")));
+    TeacherWindow window(kit.path());
+    window.resize(1000, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < window.tabs()->count(); ++i) {
+        window.tabs()->setCurrentIndex(i);
+        QTableView *view = window.tab(i)->view();
+        const RowsTable *table = window.tab(i)->table();
+        const QFontMetrics metrics(view->horizontalHeader()->font());
+        int widestText = 0;
+        for (int column = 0; column <= table->verdictColumn(); ++column) {
+            const QString title =
+                table->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            QVERIFY2(view->columnWidth(column) > metrics.horizontalAdvance(title) + 8,
+                     qPrintable(title));
+            if (column < table->verdictColumn() &&
+                window.tab(i)->file().game()->shape.fields[column].kind == FieldKind::Text)
+                widestText = qMax(widestText, view->columnWidth(column));
+        }
+        QVERIFY2(widestText == 0 || widestText > view->columnWidth(table->verdictColumn()),
+                 qPrintable(window.tab(i)->game().title));
+    }
+
+    GameTab *quiz = window.tabForFile(QStringLiteral("files/gnosis.txt"));
+    window.tabs()->setCurrentWidget(quiz);
+    const QRect place = quiz->view()->visualRect(quiz->table()->index(0, 0));
+    QTest::mouseClick(quiz->view()->viewport(), Qt::LeftButton, {}, place.center());
+    const QLabel *under = quiz->findChild<QLabel *>(QStringLiteral("rowVerdict"));
+    QCOMPARE(under->text(),
+             QStringLiteral("Ερώτηση: ") + question + QStringLiteral("\nΓραμμή 1: ✔ Παίζεται"));
+    QHelpEvent tip(QEvent::ToolTip, place.center(),
+                   quiz->view()->viewport()->mapToGlobal(place.center()));
+    QApplication::sendEvent(quiz->view()->viewport(), &tip);
+    QTRY_COMPARE(QToolTip::text(), question);
+>>>>>>> wt-ui
 }
 
 QTEST_MAIN(TestTeacherWindow)

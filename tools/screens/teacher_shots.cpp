@@ -1,8 +1,9 @@
 // Screenshots of the teacher's workshop on a copy of the real kit, for people to look at:
 // diatrofi_teacher_screens KIT_DIR OUTPUT_DIR writes teacher-<game>.png for every tab,
 // teacher-problem.png with a row the game leaves out, teacher-check.png with the kit's check
-// and teacher-readonly.png for a file that cannot be edited, teacher-new-picture.png and
-// teacher-new-pair.png for the picture dialogs on shipped pictures. Exits non-zero on a failure.
+// and teacher-readonly.png for a file that cannot be edited, teacher-menu-N.png for the menus,
+// teacher-new-picture.png and teacher-new-pair.png for the picture dialogs on shipped pictures.
+// Exits non-zero on a failure.
 
 #include "scriptedmessageboxes.h"
 #include "teacher/gametab.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -89,6 +91,15 @@ int main(int argc, char *argv[])
 
     window.checkKit();
     save(&window, QStringLiteral("check"));
+
+    // The menus, each with its keys.
+    for (TeacherWindow::Menu which : {TeacherWindow::Menu::File, TeacherWindow::Menu::Edit,
+                                      TeacherWindow::Menu::Game, TeacherWindow::Menu::View}) {
+        QMenu *menu = window.menu(which);
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        save(menu, QStringLiteral("menu-%1").arg(int(which) + 1));
+        menu->hide();
+    }
 
     // A data file that is a folder opens read-only with the reason.
     QDir files(copy.folder + QStringLiteral("/files"));
