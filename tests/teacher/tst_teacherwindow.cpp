@@ -766,7 +766,6 @@ void TestTeacherWindow::tableGivesTheTextsTheRoomAndShowsCutOnes()
                    quiz->view()->viewport()->mapToGlobal(place.center()));
     QApplication::sendEvent(quiz->view()->viewport(), &tip);
     QTRY_COMPARE(QToolTip::text(), question);
->>>>>>> wt-ui
 }
 
 QTEST_MAIN(TestTeacherWindow)
