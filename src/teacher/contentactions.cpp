@@ -117,26 +117,26 @@ ContentActions::ContentActions(TeacherWindow *window, QMenu *menu)
 {
     menu->setObjectName(QStringLiteral("fileMenu"));
     QAction *open =
-        menu->addAction(QStringLiteral("Άνοιγμα φακέλου…"), this, &ContentActions::openFolder);
+        menu->addAction(QStringLiteral("Ά&νοιγμα φακέλου…"), this, &ContentActions::openFolder);
     open->setObjectName(QStringLiteral("openFolder"));
     open->setShortcut(QKeySequence::Open);
-    m_recent = menu->addMenu(QStringLiteral("Πρόσφατοι φάκελοι"));
+    m_recent = menu->addMenu(QStringLiteral("Πρόσφα&τοι φάκελοι"));
     m_recent->setObjectName(QStringLiteral("recentFolders"));
     connect(m_recent, &QMenu::aboutToShow, this, &ContentActions::fillRecent);
     menu->addSeparator();
     m_import =
-        menu->addAction(QStringLiteral("Εισαγωγή υλικού…"), this, &ContentActions::importContent);
+        menu->addAction(QStringLiteral("Ε&ισαγωγή υλικού…"), this, &ContentActions::importContent);
     m_import->setObjectName(QStringLiteral("importContent"));
-    menu->addAction(QStringLiteral("Εξαγωγή υλικού…"), this, &ContentActions::exportContent)
+    menu->addAction(QStringLiteral("Εξαγωγή &υλικού…"), this, &ContentActions::exportContent)
         ->setObjectName(QStringLiteral("exportContent"));
-    m_restore = menu->addAction(QStringLiteral("Επαναφορά του αρχικού υλικού"), this,
+    m_restore = menu->addAction(QStringLiteral("Επανα&φορά του αρχικού υλικού"), this,
                                 &ContentActions::restoreOriginal);
     m_restore->setObjectName(QStringLiteral("restoreOriginal"));
     menu->addSeparator();
-    QAction *copy = menu->addAction(QStringLiteral("Αντιγραφή του προγράμματος σε άλλο φάκελο…"),
+    QAction *copy = menu->addAction(QStringLiteral("Αντιγραφή του προγράμματος σε άλλο φά&κελο…"),
                                     window, &TeacherWindow::copyElsewhere);
     copy->setObjectName(QStringLiteral("copyElsewhere"));
-    m_menuEntries = menu->addAction(QStringLiteral("Καταχωρίσεις στο μενού εφαρμογών"), this,
+    m_menuEntries = menu->addAction(QStringLiteral("Καταχωρίσεις στο &μενού εφαρμογών"), this,
                                     &ContentActions::makeMenuEntries);
     m_menuEntries->setObjectName(QStringLiteral("menuEntries"));
     fillRecent();

@@ -485,6 +485,8 @@ void GameTab::convertToUtf8()
                                  .arg(fileName(m_file))))
         return;
     m_file.convertToUtf8();
+    // Nothing to undo, yet the tab holds what the disk does not: a change until it is saved.
+    m_undo->resetClean();
     m_readOnlyReason.clear();
     m_editable = true;
     m_table->setUndoStack(m_undo);
