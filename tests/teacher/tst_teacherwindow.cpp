@@ -532,10 +532,10 @@ void TestTeacherWindow::saveAsksBeforeTheFileChanges_data()
     const QByteArray saved =
         QStringEncoder("windows-1253").encode(QStringLiteral("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Γλυκό\r\n"));
     QTest::newRow("a letter Windows-1253 lacks, UTF-8 refused")
-        << QStringLiteral("Café") << QString() << false << QByteArray() << "Windows-1253";
+        << QStringLiteral("Café") << QString() << false << QByteArray() << "Ελληνικά (Windows)";
     QTest::newRow("a letter Windows-1253 lacks, UTF-8 accepted")
         << QStringLiteral("Café") << QString() << true
-        << QByteArray("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Café\r\n") << "Windows-1253";
+        << QByteArray("# Φρούτα\r\nΠΟΡΤΟΚΑΛΙ=Café\r\n") << "Ελληνικά (Windows)";
     QTest::newRow("changed by another program, kept")
         << QStringLiteral("Γλυκό") << "changed" << false << other << "άλλαξε στον δίσκο";
     QTest::newRow("changed by another program, replaced")

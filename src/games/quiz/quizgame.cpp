@@ -3,6 +3,8 @@
 #include "core/records.h"
 #include "core/rounding.h"
 
+#include <algorithm>
+
 namespace {
 
 RecordRules questionRules()
@@ -75,11 +77,23 @@ QStringList QuizGame::Fields(const QuizQuestion &question)
 
 QStringList QuizGame::Warnings(const QuizQuestion &question)
 {
-    if (question.Answer1.trimmed().isEmpty() && question.Answer2.trimmed().isEmpty() &&
-        question.Answer3.trimmed().isEmpty())
-        return {QStringLiteral("και οι τρεις απαντήσεις είναι κενές· το παιδί δεν έχει τι να "
-                               "διαλέξει.")};
-    return {};
+    QStringList warnings;
+    if (question.Question.trimmed().isEmpty())
+        warnings.append(QStringLiteral("η ερώτηση είναι κενή· το παιδί θα δει μόνο τις "
+                                       "απαντήσεις."));
+    const QString answers[AnswerRows] = {question.Answer1, question.Answer2, question.Answer3};
+    const int right = question.CorrectAnswer;
+    if (std::all_of(std::begin(answers), std::end(answers),
+                    [](const QString &answer) { return answer.trimmed().isEmpty(); }))
+        warnings.append(QStringLiteral("και οι τρεις απαντήσεις είναι κενές· το παιδί δεν έχει τι "
+                                       "να διαλέξει."));
+    else if (right >= 1 && right <= AnswerRows && answers[right - 1].trimmed().isEmpty())
+        warnings.append(QStringLiteral("η σωστή απάντηση (%1) είναι κενή· το παιδί θα έπρεπε να "
+                                       "διαλέξει ένα κενό κουτί.")
+                            .arg(QString::fromUtf8(right == 1   ? "Α"
+                                                   : right == 2 ? "Β"
+                                                                : "Γ")));
+    return warnings;
 }
 
 std::optional<DataProblem> QuizGame::LoadQuestions()
@@ -109,27 +123,7 @@ KitNeeds QuizGame::CheckKit()
     const Records<QuizQuestion> records =
         readRecords<QuizQuestion>(questionRules(), parseQuestionLine);
     needs.problems = problemsOf(records);
-    for (qsizetype k = 0; k < records.entries.size(); ++k)
-        for (const QString &what : questionWarnings(records.entries[k]))
-            needs.warnings.append({FileName(), records.lineNumbers[k], what});
     return needs;
-}
-
-QStringList QuizGame::questionWarnings(const QuizQuestion &question)
-{
-    QStringList warnings;
-    if (question.Question.trimmed().isEmpty())
-        warnings.append(QStringLiteral("η ερώτηση είναι κενή· το παιδί θα δει μόνο τις "
-                                       "απαντήσεις."));
-    const QString answers[AnswerRows] = {question.Answer1, question.Answer2, question.Answer3};
-    const int right = question.CorrectAnswer;
-    if (right >= 1 && right <= AnswerRows && answers[right - 1].trimmed().isEmpty())
-        warnings.append(QStringLiteral("η σωστή απάντηση (%1) είναι κενή· το παιδί θα έπρεπε να "
-                                       "διαλέξει ένα κενό κουτί.")
-                            .arg(QString::fromUtf8(right == 1   ? "A"
-                                                   : right == 2 ? "B"
-                                                                : "Γ")));
-    return warnings;
 }
 
 void QuizGame::clear()

@@ -46,7 +46,8 @@ public:
     // One line of the question file, as Load reads it.
     static ParsedLine<QuizQuestion> ParseLine(const QString &line);
     static QStringList Fields(const QuizQuestion &question);
-    // What plays but not as meant: a question whose three answers are all empty.
+    // What plays but not as meant: an empty question, three empty answers or else an empty right
+    // answer (blanks count as empty). The checker and the workshop tell them on the line.
     static QStringList Warnings(const QuizQuestion &question);
 
     enum class Outcome {
@@ -71,11 +72,8 @@ public:
     // override), and, before anything else is looked at, a line longer than MaxLineLength.
     std::optional<DataProblem> Load(const QStringList &lines);
 
-    // The question file's problems, and each playable question's warnings, for the kit checker.
+    // The question file's problems, for the kit checker.
     static KitNeeds CheckKit();
-    // What plays but not as meant: an empty question, an empty right answer (blanks count as
-    // empty). Empty when nothing is worth a warning.
-    static QStringList questionWarnings(const QuizQuestion &question);
 
     // Every line Load left out, with its line number, in file order.
     const QList<DataProblem> &LeftOutLines() const { return m_leftOut; }
