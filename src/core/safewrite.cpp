@@ -43,7 +43,8 @@ int writeAll(QFileDevice &file, const QByteArray &bytes)
     return file.size() == bytes.size() ? 0 : EIO;
 }
 
-// The reason for the system's error code when writing into folder.
+} // namespace
+
 QString writeFailureReason(int code, const QString &folder)
 {
     switch (code) {
@@ -73,8 +74,6 @@ QString writeFailureReason(int code, const QString &folder)
         return QStringLiteral("το σύστημα δεν επέτρεψε την εγγραφή στον φάκελο «%1».").arg(folder);
     }
 }
-
-} // namespace
 
 SafeWrite writeFileSafely(const QString &path, const QByteArray &bytes, SafeWriteMode mode)
 {

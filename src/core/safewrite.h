@@ -22,5 +22,9 @@ enum class SafeWriteMode {
     CreateNew, // path must not exist yet (not even made meanwhile); removed again on failure
 };
 
+// The reason for the system's error code (errno) of a write into folder (shown in messages), in
+// Greek: "δεν υπάρχει χώρος στον δίσκο." for ENOSPC. Every writer of a teacher's file says it so.
+QString writeFailureReason(int code, const QString &folder);
+
 SafeWrite writeFileSafely(const QString &path, const QByteArray &bytes,
                           SafeWriteMode mode = SafeWriteMode::Replace);

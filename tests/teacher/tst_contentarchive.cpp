@@ -1,6 +1,7 @@
 // The content of a kit in one file: exported and imported whole, a file from anywhere refused
 // before a byte of it reaches the kit, and a merge that never replaces what the kit has.
 
+#include "filesizelimit.h"
 #include "teacher/model/contentarchive.h"
 #include "teacher/model/gamefile.h"
 
@@ -103,6 +104,17 @@ private slots:
         QVERIFY2(exported.ok, qPrintable(exported.why));
         QCOMPARE(exported.missing, QStringList());
         QVERIFY2(exported.bytes < 1024 * 1024, qPrintable(QString::number(exported.bytes)));
+        {
+            // A disk that takes only part of it: refused, and no file left that looks written.
+            const QString cut = m_work.filePath(QStringLiteral("κομμένο.zip"));
+            const FileSizeLimit limit(64 * 1024);
+            const ContentExport refused = ExportContent(shipped, cut, QString());
+            QVERIFY(!refused.ok);
+            QVERIFY2(refused.why.contains(QStringLiteral("μέγιστο μέγεθος")) ||
+                         refused.why.contains(QStringLiteral("χώρος")),
+                     qPrintable(refused.why));
+            QVERIFY(!QFileInfo::exists(cut));
+        }
         const ContentArchive archive = ReadContentArchive(zip);
         QVERIFY2(archive.ok, qPrintable(archive.why));
         QCOMPARE(archive.title, QStringLiteral("Το υλικό της τάξης"));

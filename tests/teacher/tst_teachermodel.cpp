@@ -471,7 +471,7 @@ private slots:
         QTest::newRow("too small for the kit: refused before a file is copied")
             << -1 << QStringLiteral("δεν χωράει");
         QTest::newRow("filled by another program during the copy")
-            << 1 << QStringLiteral("γεμάτος");
+            << 1 << QStringLiteral("δεν υπάρχει χώρος στον δίσκο");
     }
 
     // A disk of 1 MiB of its own (a tmpfs, which only root may mount here).

@@ -1,6 +1,7 @@
 #include "teacher/model/contentarchive.h"
 
 #include "core/datafile.h"
+#include "core/safewrite.h"
 #include "teacher/model/gamefile.h"
 #include "teacher/model/textformat.h"
 
@@ -135,26 +136,6 @@ QString zipReason(int code)
     return QStringLiteral("το αρχείο είναι κομμένο ή χαλασμένο.");
 }
 
-QString writeReason(int system)
-{
-    switch (system) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ο δίσκος είναι γεμάτος.");
-    case EROFS:
-        return QStringLiteral("ο δίσκος είναι μόνο για ανάγνωση.");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("δεν επιτρέπεται η εγγραφή εκεί.");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("ο φάκελος δεν υπάρχει.");
-    default:
-        break;
-    }
-    return QStringLiteral("το σύστημα το αρνήθηκε.");
-}
-
 // A name for a picture that the kit (and the names taken already) lacks: "frouta-2.bmp".
 QString freeName(const QString &name, const QDir &files, const QSet<QString> &taken)
 {
@@ -241,9 +222,19 @@ ContentExport ExportContent(const QString &kitDir, const QString &path, const QS
     // The archive is written to a temporary file beside path and renamed over it when whole.
     if (zip_close(archive.get()) != 0) {
         const int system = zip_error_code_system(zip_get_error(archive.get()));
-        return refuse(writeReason(system));
+        return refuse(writeFailureReason(
+            system, QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     }
     archive.release();
+    // libzip writes through a buffer whose flush it may not check: the file on disk is read
+    // back whole, so that an archive cut short by a full disk is never reported written.
+    Zip written(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!written || zip_get_num_entries(written.get(), 0) != zip_int64_t(names.size())) {
+        written.reset();
+        QFile::remove(path);
+        return refuse(QStringLiteral("το αρχείο δεν γράφτηκε ολόκληρο στον δίσκο (ίσως δεν "
+                                     "υπάρχει χώρος στον δίσκο)."));
+    }
     result.ok = true;
     result.bytes = QFileInfo(path).size();
     return result;

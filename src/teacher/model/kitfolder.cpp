@@ -1,5 +1,6 @@
 #include "teacher/model/kitfolder.h"
 
+#include "core/safewrite.h"
 #include "games/catalogue.h"
 
 #include <QDir>
@@ -36,27 +37,6 @@ QString fromPath(const fs::path &path)
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Why the system refused, in Greek.
-QString systemReason(const std::error_code &error)
-{
-    switch (error.value()) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ο δίσκος είναι γεμάτος.");
-    case EROFS:
-        return QStringLiteral("ο δίσκος είναι μόνο για ανάγνωση.");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("δεν επιτρέπεται η πρόσβαση.");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("ο φάκελος δεν υπάρχει.");
-    default:
-        break;
-    }
-    return QStringLiteral("το σύστημα το αρνήθηκε.");
 }
 
 QString megabytes(qint64 bytes)
@@ -241,13 +221,13 @@ KitCopy CopyKit(const QString &from, const QString &to,
         }
         if (error)
             return refuse(QStringLiteral("το «%1» δεν αντιγράφηκε: %2")
-                              .arg(fromPath(relative), systemReason(error)));
+                              .arg(fromPath(relative), writeFailureReason(error.value(), shown(to))));
         if (progress && !progress(fromPath(relative)))
             return refuse(QStringLiteral("η αντιγραφή ακυρώθηκε."));
     }
     if (error)
         return refuse(QStringLiteral("ο φάκελος του προγράμματος δεν διαβάστηκε: %1")
-                          .arg(systemReason(error)));
+                          .arg(writeFailureReason(error.value(), shown(to))));
 
     // The temporary folder is private; the copy is the teacher's like any folder of hers.
     fs::permissions(copy,
