@@ -9,6 +9,7 @@
 #include "games/differences/paircomparison.h"
 #include "games/hangman/hangmandesign.h"
 #include "games/hangman/hangmangame.h"
+#include "games/puzzle/puzzlegame.h"
 #include "games/quiz/quizdesign.h"
 #include "games/quiz/quizgame.h"
 #include "pagelinks.h"
@@ -20,6 +21,77 @@
 #include <QSet>
 
 namespace {
+
+// What the checker finds in one picture a game loads, read exactly as the game reads it,
+// decoded at the size it loads it at (its own size from its header): a problem where it cannot be
+// shown or has a size the game cannot play, a warning where the game plays it all the same.
+struct PictureFinding
+{
+    std::optional<DataProblem> problem;
+    std::optional<DataProblem> warning;
+};
+
+PictureFinding examinePicture(const KitPicture &picture)
+{
+    const auto told = [&](const DataProblem &p) {
+        return picture.line > 0
+                   ? DataProblem{picture.listedIn, picture.line, PictureOnLine(p, picture.name)}
+                   : p;
+    };
+    PictureFinding found;
+    QSize size;
+    if (auto unreadable = checkPicture(picture.file, picture.loadSize, &size)) {
+        found.problem = told(*unreadable);
+        return found;
+    }
+    if (!picture.designSize.isValid() || size == picture.designSize)
+        return found;
+    const DataProblem other = told({picture.file, 0,
+                                    QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(picture.designSize.width())
+                                        .arg(picture.designSize.height())});
+    (picture.otherSizeWarns ? found.warning : found.problem) = other;
+    return found;
+}
+
+// A pair of spot the difference on line of its file: its pictures differ at the places the line
+// lists and nowhere else.
+void comparePair(const QImage &rightImage, const QImage &leftImage, const DiffRecord &pair,
+                 int line, QList<DataProblem> &problems, QList<DataProblem> &warnings)
+{
+    QList<QPoint> places;
+    for (int i = 0; i < pair.Count; ++i)
+        places.append(QPoint(pair.DiffX[i], pair.DiffY[i]));
+    const PairComparison comparison = ComparePair(rightImage, leftImage, places);
+    const auto pairProblem = [&](const QString &what) {
+        problems.append({DiffGame::FileName(), line, what});
+    };
+    if (!comparison.sameSize)
+        pairProblem(QStringLiteral("οι δύο εικόνες του ζεύγους δεν έχουν το ίδιο μέγεθος."));
+    for (int i : comparison.unchanged)
+        pairProblem(QStringLiteral("οι εικόνες δεν διαφέρουν κοντά στη διαφορά %1 (%2, %3).")
+                        .arg(i + 1)
+                        .arg(places[i].x())
+                        .arg(places[i].y()));
+    for (int i : comparison.outOfReach)
+        warnings.append({DiffGame::FileName(), line,
+                         QStringLiteral("οι εικόνες διαφέρουν γύρω από τη διαφορά %1 (%2, %3) "
+                                        "κυρίως πάνω από %4 εικονοστοιχεία μακριά της, όπου ένα "
+                                        "πάτημα δεν τη βρίσκει· ένα παιδί που πατά την αλλαγή που "
+                                        "βλέπει μάλλον θα αστοχήσει.")
+                             .arg(i + 1)
+                             .arg(places[i].x())
+                             .arg(places[i].y())
+                             .arg(DiffGame::HitReach)});
+    if (comparison.strayPixels > 0)
+        pairProblem(QStringLiteral("οι εικόνες διαφέρουν και μακριά από κάθε διαφορά της "
+                                   "γραμμής, σε %1 σημεία, πρώτο το (%2, %3).")
+                        .arg(comparison.strayPixels)
+                        .arg(comparison.firstStray.x())
+                        .arg(comparison.firstStray.y()));
+}
 
 class Checker
 {
@@ -35,32 +107,13 @@ public:
         links(name);
     }
 
-    // Read exactly as the game reads it, decoded at the size it loads it at; its own size
-    // comes from its header.
     void picture(const KitPicture &picture)
     {
-        const auto told = [&](const DataProblem &p) {
-            return picture.line > 0
-                       ? DataProblem{picture.listedIn, picture.line, PictureOnLine(p, picture.name)}
-                       : p;
-        };
-        QSize size;
-        if (auto unreadable = checkPicture(picture.file, picture.loadSize, &size)) {
-            problem(told(*unreadable));
-            return;
-        }
-        if (!picture.designSize.isValid() || size == picture.designSize)
-            return;
-        const DataProblem other = told({picture.file, 0,
-                                        QStringLiteral("η εικόνα είναι %1 × %2 αντί για %3 × %4.")
-                                            .arg(size.width())
-                                            .arg(size.height())
-                                            .arg(picture.designSize.width())
-                                            .arg(picture.designSize.height())});
-        if (picture.otherSizeWarns)
-            report.warnings.append(other);
-        else
-            problem(other);
+        const PictureFinding found = examinePicture(picture);
+        if (found.problem)
+            problem(*found.problem);
+        if (found.warning)
+            report.warnings.append(*found.warning);
     }
 
     // Each usable pair of spot the difference: its pictures differ at the places its line
@@ -75,39 +128,8 @@ public:
             const PictureImage left = loadImage(DiffGame::PictureFile(pair.LeftPicture));
             if (!right.ok() || !left.ok())
                 continue;
-            QList<QPoint> places;
-            for (int i = 0; i < pair.Count; ++i)
-                places.append(QPoint(pair.DiffX[i], pair.DiffY[i]));
-            const PairComparison comparison = ComparePair(right.image, left.image, places);
-            const auto pairProblem = [&](const QString &what) {
-                problem({DiffGame::FileName(), records.lineNumbers[k], what});
-            };
-            if (!comparison.sameSize)
-                pairProblem(
-                    QStringLiteral("οι δύο εικόνες του ζεύγους δεν έχουν το ίδιο μέγεθος."));
-            for (int i : comparison.unchanged)
-                pairProblem(
-                    QStringLiteral("οι εικόνες δεν διαφέρουν κοντά στη διαφορά %1 (%2, %3).")
-                        .arg(i + 1)
-                        .arg(places[i].x())
-                        .arg(places[i].y()));
-            for (int i : comparison.outOfReach)
-                report.warnings.append(
-                    {DiffGame::FileName(), records.lineNumbers[k],
-                     QStringLiteral("οι εικόνες διαφέρουν γύρω από τη διαφορά %1 (%2, %3) "
-                                    "κυρίως πάνω από %4 εικονοστοιχεία μακριά της, όπου ένα "
-                                    "πάτημα δεν τη βρίσκει· ένα παιδί που πατά την αλλαγή που "
-                                    "βλέπει μάλλον θα αστοχήσει.")
-                         .arg(i + 1)
-                         .arg(places[i].x())
-                         .arg(places[i].y())
-                         .arg(DiffGame::HitReach)});
-            if (comparison.strayPixels > 0)
-                pairProblem(QStringLiteral("οι εικόνες διαφέρουν και μακριά από κάθε διαφορά της "
-                                           "γραμμής, σε %1 σημεία, πρώτο το (%2, %3).")
-                                .arg(comparison.strayPixels)
-                                .arg(comparison.firstStray.x())
-                                .arg(comparison.firstStray.y()));
+            comparePair(right.image, left.image, pair, records.lineNumbers[k], report.problems,
+                        report.warnings);
         }
     }
 
@@ -232,6 +254,41 @@ QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields)
                 warnings.append(
                     QStringLiteral("η απάντηση %1 %2 δεν χωράει ολόκληρη στο πλαίσιό της.")
                         .arg(QString::fromUtf8(letters[k]), quoted(fields[k + 1])));
+    }
+    return warnings;
+}
+
+QStringList lineWarnings(const CatalogueRow &game, const QStringList &fields)
+{
+    QStringList warnings = textFitWarnings(game, fields);
+    const auto pictureWarnings = [&](const QString &file, const QString &name, QSize design,
+                                     QSize load) {
+        if (auto found = examinePicture({file, design, load, true, game.file, 1, name}).warning)
+            warnings.append(found->what);
+        if (auto other = nameDiffersFromFile(file, name))
+            warnings.append(*other);
+    };
+    if (game.file == PuzzleGame::FileName() && fields.size() == 1) {
+        pictureWarnings(PuzzleGame::PictureFile(fields[0]), fields[0],
+                        PuzzleGame::DesignPictureSize, PuzzleGame::DesignPictureSize);
+    } else if (game.file == DiffGame::FileName()) {
+        const auto parsed = DiffGame::ParseLine(game.writeLine(fields).line);
+        const DiffRecord *pair = std::get_if<DiffRecord>(&parsed);
+        if (!pair)
+            return warnings;
+        const QSize size(DiffGame::PictureSize, DiffGame::PictureSize);
+        for (const QString &name : {pair->RightPicture, pair->LeftPicture})
+            pictureWarnings(DiffGame::PictureFile(name), name, size, QSize());
+        const PictureImage right = loadImage(DiffGame::PictureFile(pair->RightPicture));
+        const PictureImage left = loadImage(DiffGame::PictureFile(pair->LeftPicture));
+        if (right.ok() && left.ok()) {
+            // What the checker counts as a problem of a pair that plays is a warning here: the
+            // game plays the line.
+            QList<DataProblem> problems, pairWarnings;
+            comparePair(right.image, left.image, *pair, 1, problems, pairWarnings);
+            for (const DataProblem &p : problems + pairWarnings)
+                warnings.append(p.what);
+        }
     }
     return warnings;
 }

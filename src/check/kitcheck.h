@@ -29,6 +29,11 @@ PictureCheck gamePictureCheck(const CatalogueRow &game);
 // drawing can tell: a hint, a question or an answer too long for its label. Measured here only,
 // for the checker and the workshop alike.
 QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields);
+// Every warning the checker tells on the line of an entry (its fields as the catalogue gives
+// them): textFitWarnings, and of the pictures it names, a size the game plays all the same, a
+// name found in other capitals or accents, and where a pair's pictures differ from what its line
+// says. The workshop shows them in the entry's row.
+QStringList lineWarnings(const CatalogueRow &game, const QStringList &fields);
 // "1 πρόβλημα και 2 προειδοποιήσεις": the counts of the report, worded for the teacher.
 QString reportCounts(const KitReport &report);
 

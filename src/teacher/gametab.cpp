@@ -86,7 +86,7 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
 {
     setObjectName(game.window);
     // The rows as the game reads them, its pictures too, with the checker's warnings.
-    m_file.setChecks(rememberedPictureCheck(gamePictureCheck(game)), textFitWarnings);
+    m_file.setChecks(rememberedPictureCheck(gamePictureCheck(game)), lineWarnings);
     m_readOnlyReason = m_file.isReadOnly() ? m_file.readOnlyReason() : readOnlyWhy;
     m_editable = m_readOnlyReason.isEmpty();
     m_table = new RowsTable(m_file, m_editable ? m_undo : nullptr, this);

@@ -83,6 +83,8 @@ private slots:
             << "Puzzle"
             << QByteArray("frouta.bmp\r\nnothere.bmp\r\n") + "Φρούτα.jpg\r\n" + "broken.bmp\r\n"
             << 1 << 0;
+        QTest::newRow("puzzle picture of another size, a name in other capitals")
+            << "Puzzle" << QByteArray("FROUTA.BMP\r\nkr1.bmp\r\n") << 2 << 2;
         QTest::newRow("difference pair with a picture name of 300 characters")
             << "Diff"
             << shipped(DiffGame::FileName()) + QByteArray(300, 'a') + pair.mid(pair.indexOf('|')) +
@@ -118,7 +120,7 @@ private slots:
         if (!bytes.isEmpty())
             QVERIFY(kit.writeBytes(file, bytes));
         GameFile rows = GameFile::open(kit.path(), game);
-        rows.setChecks(gamePictureCheck(game), textFitWarnings);
+        rows.setChecks(gamePictureCheck(game), lineWarnings);
 
         // Each line left out, the first beyond the limit and the first not read, which the game
         // and the checker tell once; and the entries' warnings.

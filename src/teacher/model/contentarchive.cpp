@@ -222,8 +222,8 @@ ContentExport ExportContent(const QString &kitDir, const QString &path, const QS
     // The archive is written to a temporary file beside path and renamed over it when whole.
     if (zip_close(archive.get()) != 0) {
         const int system = zip_error_code_system(zip_get_error(archive.get()));
-        return refuse(writeFailureReason(
-            system, QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        return refuse(
+            writeFailureReason(system, QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     }
     archive.release();
     // libzip writes through a buffer whose flush it may not check: the file on disk is read

@@ -220,8 +220,9 @@ KitCopy CopyKit(const QString &from, const QString &to,
             continue; // pipes, devices, sockets are no part of a kit
         }
         if (error)
-            return refuse(QStringLiteral("το «%1» δεν αντιγράφηκε: %2")
-                              .arg(fromPath(relative), writeFailureReason(error.value(), shown(to))));
+            return refuse(
+                QStringLiteral("το «%1» δεν αντιγράφηκε: %2")
+                    .arg(fromPath(relative), writeFailureReason(error.value(), shown(to))));
         if (progress && !progress(fromPath(relative)))
             return refuse(QStringLiteral("η αντιγραφή ακυρώθηκε."));
     }
