@@ -58,6 +58,8 @@ PictureCheck rememberedPictureCheck(PictureCheck check)
     };
     auto seen = std::make_shared<QHash<QString, Seen>>();
     return [check = std::move(check), seen](const QString &file) {
+        if (file.contains(QChar(0)))
+            return check(file); // no file has such a name: the check says so, nothing is asked
         const QFileInfo info(appPath(findKitFile(file)));
         const Seen now{info.exists(), info.size(), info.lastModified(), {}};
         auto known = seen->find(file);
@@ -189,6 +191,9 @@ GameTab::~GameTab()
     // they show live.
     m_undo->disconnect(this);
     blockSignals(true);
+    // A view being taken apart still sends its events: none reaches a tab half gone.
+    m_view->removeEventFilter(this);
+    m_view->viewport()->removeEventFilter(this);
     delete m_view;
 }
 
