@@ -1,122 +1,22 @@
 #include "games/catalogue.h"
 
-#include "games/differences/diffgame.h"
-#include "games/hangman/hangmangame.h"
-#include "games/puzzle/puzzlegame.h"
-#include "games/quiz/quizgame.h"
-#include "games/words/wordgame.h"
+#include "games/gamelist.h"
 
-#include <QHash>
-
-#include <type_traits>
-
-namespace {
-
-template <class Game> CatalogueLine readLine(const QString &line)
-{
-    return std::visit(
-        [](auto &&parsed) -> CatalogueLine {
-            using Parsed = std::decay_t<decltype(parsed)>;
-            if constexpr (std::is_same_v<Parsed, LeaveOut>)
-                return {CatalogueLine::Kind::LeftOut, {}, parsed.why};
-            else if constexpr (std::is_same_v<Parsed, SkipLine>)
-                return {CatalogueLine::Kind::Comment, {}, {}};
-            else
-                return {CatalogueLine::Kind::Entry, Game::Fields(parsed), {}};
-        },
-        Game::ParseLine(line));
-}
-
-template <class Game> KitNeeds checkKit(const PictureCheck &readable)
-{
-    if constexpr (requires { Game::CheckKit(readable); })
-        return Game::CheckKit(readable);
-    else
-        return Game::CheckKit();
-}
-
-// The entry's first field as its duplicates show it: a word or a question (not a picture, which
-// two lines may share on purpose).
-QString duplicateKey(const LineShape &shape, const QStringList &fields)
-{
-    if (shape.fields.isEmpty() || fields.isEmpty() || shape.fields[0].kind == FieldKind::Picture)
-        return QString();
-    return fields[0].simplified().toCaseFolded();
-}
-
-QString duplicateWarning(const LineShape &shape, const QString &field, int firstLine)
-{
-    if (shape.fields[0].kind == FieldKind::GameWord)
-        return QStringLiteral("η λέξη %1 υπάρχει ήδη στη γραμμή %2.")
-            .arg(quoted(field))
-            .arg(firstLine);
-    return QStringLiteral("η ίδια %1 υπάρχει ήδη στη γραμμή %2.")
-        .arg(shape.fields[0].title.toLower())
-        .arg(firstLine);
-}
-
-template <class Game>
-Records<QStringList> readFile(const QStringList &lines, const PictureCheck &readable)
-{
-    const auto read = [&] {
-        if constexpr (requires { Game::ReadLines(lines, readable); })
-            return Game::ReadLines(lines, readable);
-        else
-            return parseRecords<
-                std::variant_alternative_t<0, decltype(Game::ParseLine(QString()))>>(
-                lines, Game::Rules(), Game::ParseLine);
-    }();
-    Records<QStringList> records;
-    records.lines = read.lines;
-    records.lineNumbers = read.lineNumbers;
-    records.leftOut = read.leftOut;
-    records.problem = read.problem;
-    records.notRead = read.notRead;
-    records.entries.reserve(read.entries.size());
-    QHash<QString, int> firstLine;
-    for (qsizetype k = 0; k < read.entries.size(); ++k) {
-        const int number = read.lineNumbers[k];
-        QStringList &warnings = records.lines[number - 1].warnings;
-        if constexpr (requires { Game::Warnings(read.entries[k]); })
-            warnings += Game::Warnings(read.entries[k]);
-        QStringList fields = Game::Fields(read.entries[k]);
-        const QString key = duplicateKey(Game::Shape(), fields);
-        if (!key.isEmpty()) {
-            if (const auto seen = firstLine.constFind(key); seen != firstLine.cend())
-                warnings.append(duplicateWarning(Game::Shape(), fields[0], *seen));
-            else
-                firstLine.insert(key, number);
-        }
-        records.entries.append(std::move(fields));
-    }
-    return records;
-}
-
-template <class Game>
-CatalogueRow row(const char *window, const char *title, QSize pictureSize = QSize())
-{
-    return {QString::fromUtf8(window),
-            QString::fromUtf8(title),
-            Game::FileName(),
-            Game::Rules(),
-            Game::Shape(),
-            readLine<Game>,
-            checkKit<Game>,
-            pictureSize,
-            readFile<Game>};
-}
-
-} // namespace
+#include <QSet>
 
 const QList<CatalogueRow> &Catalogue()
 {
-    static const QList<CatalogueRow> games = {
-        row<HangmanGame>("kremala", "Κρεμάλα"),
-        row<QuizGame>("gnosis", "Γνώσεις"),
-        row<WordGame>("lexis", "Λέξεις"),
-        row<PuzzleGame>("Puzzle", "ΠΑΖΛ", PuzzleGame::DesignPictureSize),
-        row<DiffGame>("Diff", "Διαφορές"),
-    };
+    static const QList<CatalogueRow> games = [] {
+        const QList<CatalogueRow> listed = listedCatalogueRows();
+        QSet<QString> keys;
+        for (const CatalogueRow &game : listed) {
+            if (keys.contains(game.window))
+                qFatal("Δύο παιχνίδια με το ίδιο όνομα παραθύρου: %s (two games share a key)",
+                       qPrintable(game.window));
+            keys.insert(game.window);
+        }
+        return listed;
+    }();
     return games;
 }
 

@@ -1,37 +1,60 @@
 #include "shell/gametable.h"
 
 #include "games/catalogue.h"
-#include "games/differences/diffwindow.h"
-#include "games/hangman/hangmanwindow.h"
-#include "games/puzzle/puzzlewindow.h"
-#include "games/quiz/quizwindow.h"
-#include "games/words/wordswindow.h"
+#include "shell/gamebuttons.h"
 
-namespace {
+#include <algorithm>
 
-template <class Window> DesignWindow *make(RandomSource &random, QWidget *parent)
+TwipsRect gameButtonPlace(int index)
 {
-    return new Window(random, parent);
+    if (index == 0)
+        return {0, 0, SelectionWindowWidth, 600};
+    const int row = (index - 1) / 2;
+    const bool right = (index - 1) % 2 == 1;
+    return {right ? 2520.0 : 0.0, 600.0 + 480.0 * row, right ? 2520.0 : 2500.0, 495};
 }
 
-} // namespace
+double selectionWindowHeight(int count)
+{
+    double height = 0;
+    for (int index = 0; index < count; ++index) {
+        const TwipsRect place = gameButtonPlace(index);
+        height = std::max(height, place.top + place.height);
+    }
+    return height;
+}
 
 const std::array<GameRow, GameCount> &GameTable()
 {
-    static const std::array<GameRow, GameCount> games = {{
-        {3, QStringLiteral("gnosis"), {0, 0, 5040, 600}, make<QuizWindow>},
-        {4, QStringLiteral("kremala"), {0, 600, 2500, 495}, make<HangmanWindow>},
-        {5, QStringLiteral("lexis"), {2520, 600, 2520, 495}, make<WordsWindow>},
-        {6, QStringLiteral("Puzzle"), {0, 1080, 2500, 495}, make<PuzzleWindow>},
-        {7, QStringLiteral("Diff"), {2520, 1080, 2520, 495}, make<DiffWindow>},
-    }};
+    static const std::array<GameRow, GameCount> games = [] {
+        const QList<GameButton> buttons = listedGameButtons();
+        const QList<CatalogueRow> &catalogue = Catalogue();
+        if (buttons.size() != GameCount || catalogue.size() != GameCount)
+            qFatal("Ο κατάλογος των παιχνιδιών δεν ταιριάζει με τα κουμπιά τους "
+                   "(the catalogue and the game buttons differ from the list of games)");
+        std::array<GameRow, GameCount> rows;
+        for (int k = 0; k < GameCount; ++k)
+            rows[k] = {buttons[k].button, catalogue[k].window, {}, buttons[k].makeWindow};
+        std::sort(rows.begin(), rows.end(),
+                  [](const GameRow &a, const GameRow &b) { return a.button < b.button; });
+        for (int k = 0; k < GameCount; ++k) {
+            if (k > 0 && rows[k].button == rows[k - 1].button)
+                qFatal("Δύο παιχνίδια με το ίδιο κουμπί: Command%d (two games share a button)",
+                       rows[k].button);
+            rows[k].place = gameButtonPlace(k);
+        }
+        return rows;
+    }();
     return games;
 }
 
 const CatalogueRow &GameRow::game() const
 {
-    // Every row names a game of the catalogue: the selection window shows each caption.
-    return *CatalogueGame(window);
+    const CatalogueRow *row = CatalogueGame(window);
+    if (!row)
+        qFatal("Το παιχνίδι %s δεν υπάρχει στον κατάλογο (no catalogue row for this game)",
+               qPrintable(window));
+    return *row;
 }
 
 QString GameRow::caption() const

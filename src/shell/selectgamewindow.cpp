@@ -20,7 +20,7 @@ SelectGameWindow::SelectGameWindow(RandomSource &random, QWidget *parent)
     useClassicLook(this);
     setObjectName(QStringLiteral("frmselectgame"));
     setWindowTitle(QStringLiteral("Διαλέξτε Παιχνίδι"));
-    resize(twipsToPixels(5040), twipsToPixels(1575));
+    resize(twipsToPixels(SelectionWindowWidth), twipsToPixels(selectionWindowHeight(GameCount)));
 
     QPushButton *previous = nullptr;
     for (int row = 0; row < GameCount; ++row) {

@@ -322,9 +322,8 @@ private slots:
         QVERIFY2(!timedOut, qPrintable(log.join(QLatin1String(" | "))));
 
         QStringList expected{QStringLiteral("selection over ") + page(QStringLiteral("map.html"))};
-        const char *names[] = {"gnosis", "kremala", "lexis", "Puzzle", "Diff"};
         for (int k = 0; k < GameCount; ++k) {
-            expected << QString::fromUtf8(names[k]) + QStringLiteral(" last draw");
+            expected << GameTable()[k].window + QStringLiteral(" last draw");
             expected
                 << QStringLiteral("back %1 pages 1 draws none more").arg(GameTable()[k].button);
         }
@@ -363,6 +362,29 @@ private slots:
             if (k < 4)
                 QCOMPARE(buttons[k]->nextInFocusChain(), buttons[k + 1]);
         }
+    }
+
+    // A game added to the five takes the next place of the grid, and the window grows to
+    // hold it.
+    void moreGamesTakeTheNextPlaces_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("height");
+        QTest::newRow("a sixth game: left, below the last row")
+            << 5 << QRect(0, 1560, 2500, 495) << 2055;
+        QTest::newRow("a seventh game: right of the sixth")
+            << 6 << QRect(2520, 1560, 2520, 495) << 2055;
+    }
+    void moreGamesTakeTheNextPlaces()
+    {
+        QFETCH(int, index);
+        QFETCH(QRect, place);
+        QFETCH(int, height);
+        const TwipsRect given = gameButtonPlace(index);
+        QCOMPARE(QRect(int(given.left), int(given.top), int(given.width), int(given.height)),
+                 place);
+        QCOMPARE(selectionWindowHeight(index + 1), double(height));
     }
 
     void gameWindowDesigns_data()
