@@ -40,6 +40,13 @@ struct CatalogueRow
     QSize pictureSize;
     // The game's own reading of the lines (see readLines).
     Records<QStringList> (*readFile)(const QStringList &lines, const PictureCheck &readable);
+    // Whether reading the file looks at the pictures its lines name, leaving out a line whose
+    // picture cannot be read; otherwise the game looks at each picture as it shows it.
+    bool fileReadsPictures = false;
+    // A line of the file that plays, as its folder gives it, naming examplePicture (under
+    // files/) for a game with pictures; both empty for the others.
+    QString exampleLine{};
+    QString examplePicture{};
 
     // The line of an entry's fields, which readLine gives back as the same fields; or why
     // there can be no such line.

@@ -99,13 +99,19 @@ template <class Game>
 CatalogueRow catalogueRow(const char *window, const char *title, QSize pictureSize = QSize())
 {
     using namespace catalogue_detail;
-    return {QString::fromUtf8(window),
-            QString::fromUtf8(title),
-            Game::FileName(),
-            Game::Rules(),
-            Game::Shape(),
-            readLine<Game>,
-            checkKit<Game>,
-            pictureSize,
-            readFile<Game>};
+    constexpr bool fileReadsPictures = requires(const PictureCheck &readable)
+    {
+        Game::CheckKit(readable);
+    };
+    CatalogueRow row{QString::fromUtf8(window),
+                     QString::fromUtf8(title),
+                     Game::FileName(),
+                     Game::Rules(),
+                     Game::Shape(),
+                     readLine<Game>,
+                     checkKit<Game>,
+                     pictureSize,
+                     readFile<Game>};
+    row.fileReadsPictures = fileReadsPictures;
+    return row;
 }

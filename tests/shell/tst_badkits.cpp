@@ -1,3 +1,4 @@
+#include "games/catalogue.h"
 #include "player.h"
 #include "scriptedmessageboxes.h"
 #include "scriptedrandom.h"
@@ -12,27 +13,6 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
-
-namespace {
-
-// Each game's data file, and for the games with pictures a usable file naming one picture.
-struct GameData
-{
-    int button;
-    QString file;
-    QString usable;  // a file that names `picture`; empty for the games without one
-    QString picture; // as the file names it, under files/
-};
-
-const GameData Games[] = {
-    {3, "files/gnosis.txt", {}, {}},
-    {4, "files/limata.txt", "ΜΗΛΟ=φρούτο\r\n", "kr3.bmp"},
-    {5, "files/lexis.txt", {}, {}},
-    {6, "files/puzzle.txt", "p.bmp\r\n", "p.bmp"},
-    {7, "files/diff.txt", "r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n", "l.bmp"},
-};
-
-} // namespace
 
 // Every game opened from the selection window on a kit with each kind of broken file: a Greek
 // message names the file and says what is wrong, the game window does not open, and the
@@ -49,8 +29,8 @@ private slots:
         QTest::addColumn<int>("game");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("said");
-        for (int g = 0; g < int(std::size(Games)); ++g) {
-            const QByteArray name = Games[g].file.toLatin1();
+        for (int g = 0; g < GameCount; ++g) {
+            const QByteArray name = GameTable()[g].game().file.toLatin1();
             QTest::addRow("%s missing", name.constData()) << g << "missing"
                                                           << "δεν βρέθηκε";
             QTest::addRow("%s empty", name.constData()) << g << "empty"
@@ -65,7 +45,7 @@ private slots:
             QTest::addRow("%s, its one line far longer than the game can use", name.constData())
                 << g << "long line"
                 << "20000 χαρακτήρες, πολύ περισσότερους";
-            if (Games[g].picture.isEmpty())
+            if (GameTable()[g].game().examplePicture.isEmpty())
                 continue;
             QTest::addRow("%s, its picture cut short", name.constData()) << g << "picture"
                                                                          << "κομμένη";
@@ -79,7 +59,8 @@ private slots:
         QFETCH(int, game);
         QFETCH(QString, kind);
         QFETCH(QString, said);
-        const GameData &data = Games[game];
+        const CatalogueRow &data = GameTable()[game].game();
+        const int button = GameTable()[game].button;
         TestKit kit;
         QString named = data.file;
         if (kind == QLatin1String("empty")) {
@@ -97,7 +78,7 @@ private slots:
         } else if (kind == QLatin1String("long line")) {
             QVERIFY(kit.writeGreek(data.file, QString(20000, u'Α') + QStringLiteral("\r\n")));
         } else if (kind == QLatin1String("picture") || kind == QLatin1String("damaged")) {
-            QVERIFY(kit.writeGreek(data.file, data.usable));
+            QVERIFY(kit.writeGreek(data.file, data.exampleLine));
             QImage picture(300, 300, QImage::Format_RGB32);
             picture.fill(Qt::darkGreen);
             for (const QString &name :
@@ -117,10 +98,10 @@ private slots:
                 for (qsizetype i = bytes.indexOf("IDAT") + 16; i < bytes.size() - 24; ++i)
                     bytes[i] = char(bytes[i] ^ 0x5a);
             }
-            QVERIFY(kit.writeBytes(QStringLiteral("files/") + data.picture, bytes));
+            QVERIFY(kit.writeBytes(QStringLiteral("files/") + data.examplePicture, bytes));
             // A game that draws among the pictures of its file names the line of the picture.
-            if (data.button == 4)
-                named = QStringLiteral("files/") + data.picture;
+            if (!data.fileReadsPictures)
+                named = QStringLiteral("files/") + data.examplePicture;
         }
 
         ScriptedRandom random;
@@ -128,14 +109,13 @@ private slots:
         SelectGameWindow selection(random);
         selection.show();
         QVERIFY(QTest::qWaitForWindowActive(&selection));
-        QTest::mouseClick(
-            Control<QPushButton>(&selection, QStringLiteral("Command%1").arg(data.button)),
-            Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(&selection, QStringLiteral("Command%1").arg(button)),
+                          Qt::LeftButton);
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].contains(QStringLiteral("«%1»").arg(named)) &&
                      boxes.texts[0].contains(said),
                  qPrintable(boxes.texts[0]));
-        QVERIFY(!selection.gameWindow(data.button)->isVisible());
+        QVERIFY(!selection.gameWindow(button)->isVisible());
         QTRY_VERIFY(IsActiveModal(&selection) || selection.isActiveWindow());
         QCOMPARE(random.draws(), 0); // a line whose picture cannot be shown is left out undrawn
     }

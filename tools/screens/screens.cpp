@@ -153,11 +153,7 @@ int main(int argc, char *argv[])
                   // Every game as it opens, then each game's own states.
                   for (const GameRow &game : GameTable())
                       shootGame(selection, game.button);
-                  ShootQuiz(selection);
-                  ShootHangman(selection);
-                  ShootWords(selection);
-                  ShootPuzzle(selection);
-                  ShootDifferences(selection);
+                  listedGameShots(selection);
                   selection->close();
               },
               &timedOut);

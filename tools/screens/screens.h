@@ -1,6 +1,7 @@
 #pragma once
 
-// What every screenshot needs; each game adds its own states in shots_<game>.cpp.
+// What every screenshot needs; each game adds its own states in shots_<game>.cpp,
+// its folder's name as in the list of games.
 
 #include <QString>
 
@@ -22,8 +23,6 @@ void Fail(const QString &what);
 void OpenGame(SelectGameWindow *selection, int number,
               const std::function<void(DesignWindow *)> &shoot);
 
-void ShootQuiz(SelectGameWindow *selection);
-void ShootHangman(SelectGameWindow *selection);
-void ShootWords(SelectGameWindow *selection);
-void ShootPuzzle(SelectGameWindow *selection);
-void ShootDifferences(SelectGameWindow *selection);
+// Each game's own states, <game>Shots() of shots_<game>.cpp, in the order of the list of games
+// (made from that list; a game without a shots_<game>.cpp is shot as it opens only).
+void listedGameShots(SelectGameWindow *selection);

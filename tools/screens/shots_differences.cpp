@@ -5,7 +5,7 @@
 
 // Spot the difference on the real kit: a pair as it opens, then with two differences found, one
 // clicked in each picture, so both pictures show both marks and the counters have moved.
-void ShootDifferences(SelectGameWindow *selection)
+void differencesShots(SelectGameWindow *selection)
 {
     OpenGame(selection, 7, [](DesignWindow *window) {
         auto *game = qobject_cast<DiffWindow *>(window);

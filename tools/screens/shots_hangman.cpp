@@ -24,7 +24,7 @@ QList<int> letters(const HangmanGame &game, bool inWord)
 } // namespace
 
 // The hangman just set up, after a few hits and misses, and lost with the last picture.
-void ShootHangman(SelectGameWindow *selection)
+void hangmanShots(SelectGameWindow *selection)
 {
     OpenGame(selection, 4, [](DesignWindow *window) {
         auto *game = static_cast<HangmanWindow *>(window);

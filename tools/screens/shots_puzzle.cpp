@@ -31,7 +31,7 @@ void pressPiece(PuzzleWindow *puzzle, int k, DragRecorder &recorder,
 // The puzzle on the real kit: the dealt tray around the empty board, the top half of the
 // picture placed, and a piece on its way over the board. The offscreen platform draws no drag,
 // so that last shot paints the drag's own picture where the pointer is.
-void ShootPuzzle(SelectGameWindow *selection)
+void puzzleShots(SelectGameWindow *selection)
 {
     OpenGame(selection, 6, [](DesignWindow *game) {
         auto *puzzle = qobject_cast<PuzzleWindow *>(game);

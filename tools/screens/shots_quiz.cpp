@@ -5,7 +5,7 @@
 
 // The quiz on the real kit: question 1 as it opens, then question 2 after one wrong answer, so
 // the score panel shows points gained and the hidden row leaves its gap.
-void ShootQuiz(SelectGameWindow *selection)
+void quizShots(SelectGameWindow *selection)
 {
     OpenGame(selection, 3, [](DesignWindow *game) {
         Save(game, QStringLiteral("gnosis"));

@@ -38,7 +38,7 @@ QList<int> cellsOf(const WordGame &game, const QString &word)
 } // namespace
 
 // The word search with a marking under way, then with its first word found.
-void ShootWords(SelectGameWindow *selection)
+void wordsShots(SelectGameWindow *selection)
 {
     OpenGame(selection, 5, [](DesignWindow *window) {
         auto *words = static_cast<WordsWindow *>(window);

@@ -5,5 +5,8 @@
 // The game in the catalogue: its key, its title, and its file's reading from its model.
 CatalogueRow differencesCatalogueRow()
 {
-    return catalogueRow<DiffGame>("Diff", "Διαφορές");
+    CatalogueRow row = catalogueRow<DiffGame>("Diff", "Διαφορές");
+    row.exampleLine = QStringLiteral("r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n");
+    row.examplePicture = QStringLiteral("l.bmp");
+    return row;
 }

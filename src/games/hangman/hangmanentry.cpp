@@ -5,5 +5,8 @@
 // The game in the catalogue: its key, its title, and its file's reading from its model.
 CatalogueRow hangmanCatalogueRow()
 {
-    return catalogueRow<HangmanGame>("kremala", "Κρεμάλα");
+    CatalogueRow row = catalogueRow<HangmanGame>("kremala", "Κρεμάλα");
+    row.exampleLine = QStringLiteral("ΜΗΛΟ=φρούτο\r\n");
+    row.examplePicture = QStringLiteral("kr3.bmp");
+    return row;
 }

@@ -5,5 +5,8 @@
 // The game in the catalogue: its key, its title, and its file's reading from its model.
 CatalogueRow puzzleCatalogueRow()
 {
-    return catalogueRow<PuzzleGame>("Puzzle", "ΠΑΖΛ", PuzzleGame::DesignPictureSize);
+    CatalogueRow row = catalogueRow<PuzzleGame>("Puzzle", "ΠΑΖΛ", PuzzleGame::DesignPictureSize);
+    row.exampleLine = QStringLiteral("p.bmp\r\n");
+    row.examplePicture = QStringLiteral("p.bmp");
+    return row;
 }
