@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/randomsource.h"
 #include "games/catalogue.h"
 
 #include <QHash>
 
+#include <concepts>
+#include <optional>
 #include <type_traits>
 
 // What a game's own entry (<game>/<game>entry.cpp) builds its catalogue row with: its model's
@@ -99,6 +102,13 @@ template <class Game>
 CatalogueRow catalogueRow(const char *window, const char *title, QSize pictureSize = QSize())
 {
     using namespace catalogue_detail;
+    static_assert(
+        requires(Game & game, RandomSource & random, const PictureCheck &readable) {
+            {
+                game.load(random, readable)
+                } -> std::same_as<std::optional<DataProblem>>;
+        },
+        "a game's model opens its data with load(random, readable), as every game does");
     constexpr bool fileReadsPictures = requires(const PictureCheck &readable)
     {
         Game::CheckKit(readable);

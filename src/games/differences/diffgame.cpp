@@ -260,3 +260,8 @@ KitNeeds DiffGame::CheckKit(const PictureCheck &readable)
     }
     return needs;
 }
+
+std::optional<DataProblem> DiffGame::load(RandomSource &random, const PictureCheck &readable)
+{
+    return SetUpDiffGame(random, readable);
+}

@@ -118,6 +118,9 @@ public:
     // the game on show is not changed.
     std::optional<DataProblem> SetUpDiffGame(RandomSource &random,
                                              const PictureCheck &readable = {});
+    // Opens the game's data, as every game does: the problem when it cannot be played. random
+    // draws for a game that draws as it opens; readable checks each picture the lines name.
+    std::optional<DataProblem> load(RandomSource &random, const PictureCheck &readable = {});
     // Starts a game of pair: nothing found, every attempt left.
     void Start(const DiffRecord &pair);
 

@@ -154,3 +154,9 @@ KitNeeds HangmanGame::CheckKit()
         needs.pictures.append({PictureFile(n), QSize(640, 480), QSize(), true});
     return needs;
 }
+
+std::optional<DataProblem> HangmanGame::load([[maybe_unused]] RandomSource &random,
+                                             [[maybe_unused]] const PictureCheck &readable)
+{
+    return LoadWordList();
+}

@@ -3,6 +3,7 @@
 #include "core/alphabet.h"
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/kitpictures.h"
 #include "core/lineformat.h"
 #include "core/records.h"
 
@@ -78,6 +79,9 @@ public:
     // Reads "files/limata.txt" for a new opening of the window (see ParseWordList); the problem
     // when there is nothing to play, and then no list.
     std::optional<DataProblem> LoadWordList();
+    // Opens the game's data, as every game does: the problem when it cannot be played. random
+    // draws for a game that draws as it opens; readable checks each picture the lines name.
+    std::optional<DataProblem> load(RandomSource &random, const PictureCheck &readable = {});
     // Takes the list of a new opening of the window; no game is set up yet (NoOfGameChars 0).
     // Requires at least one entry.
     void Load(WordList list);

@@ -87,7 +87,7 @@ bool HangmanWindow::isLetterHidden(const QLabel *box)
 
 std::optional<DataProblem> HangmanWindow::load()
 {
-    if (auto problem = m_game.LoadWordList())
+    if (auto problem = m_game.load(random()))
         return problem;
     // All seven pictures are checked before the first game (decoded where their headers cannot
     // tell), so a game never goes on with a gallows that stops changing: a picture that cannot

@@ -162,3 +162,9 @@ KitNeeds PuzzleGame::CheckKit(const PictureCheck &readable)
     }
     return needs;
 }
+
+std::optional<DataProblem> PuzzleGame::load([[maybe_unused]] RandomSource &random,
+                                            const PictureCheck &readable)
+{
+    return LoadPictureNames(readable);
+}

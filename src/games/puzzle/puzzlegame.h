@@ -63,6 +63,9 @@ public:
     // Reads the first ten lines of "files/puzzle.txt" (see Load); the problem when there is no
     // picture to play with, and then no names.
     std::optional<DataProblem> LoadPictureNames(const PictureCheck &readable = {});
+    // Opens the game's data, as every game does: the problem when it cannot be played. random
+    // draws for a game that draws as it opens; readable checks each picture the lines name.
+    std::optional<DataProblem> load(RandomSource &random, const PictureCheck &readable = {});
     // Takes the picture names of a new opening from the lines of the file. Only the first ten
     // lines count; each is a name as written (nothing trimmed). An empty line names no picture,
     // a name too long for a file names none either, and one whose picture readable finds

@@ -87,7 +87,7 @@ std::optional<DataProblem> PuzzleWindow::load()
     const auto readable = [](const QString &file) {
         return checkPicture(file, PuzzleGame::DesignPictureSize);
     };
-    if (auto problem = m_game.LoadPictureNames(readable))
+    if (auto problem = m_game.load(random(), readable))
         return problem;
     m_game.ChoosePicture();
     const PictureImage picture =

@@ -204,3 +204,9 @@ int QuizGame::RowForKey(QChar typed)
             return k;
     return -1;
 }
+
+std::optional<DataProblem> QuizGame::load([[maybe_unused]] RandomSource &random,
+                                          [[maybe_unused]] const PictureCheck &readable)
+{
+    return LoadQuestions();
+}

@@ -2,6 +2,7 @@
 
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/kitpictures.h"
 #include "core/lineformat.h"
 #include "core/records.h"
 
@@ -11,6 +12,8 @@
 
 #include <array>
 #include <optional>
+
+class RandomSource;
 
 // One question of the quiz file: a line "question|A|B|Γ|right answer".
 struct QuizQuestion
@@ -61,6 +64,9 @@ public:
     // or one without a usable question, gives the problem to tell the player; the quiz is then
     // empty and must not be shown.
     std::optional<DataProblem> LoadQuestions();
+    // Opens the game's data, as every game does: the problem when it cannot be played. random
+    // draws for a game that draws as it opens; readable checks each picture the lines name.
+    std::optional<DataProblem> load(RandomSource &random, const PictureCheck &readable = {});
 
     // Fills the question table from the lines of the question file and shows question 1 with
     // 0 points. Only the first ten lines count. A line is cut at every "|": question, answers

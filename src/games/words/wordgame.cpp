@@ -234,3 +234,9 @@ KitNeeds WordGame::CheckKit()
                                 .arg(Boards)});
     return needs;
 }
+
+std::optional<DataProblem> WordGame::load([[maybe_unused]] RandomSource &random,
+                                          [[maybe_unused]] const PictureCheck &readable)
+{
+    return BuildBoard();
+}

@@ -2,6 +2,7 @@
 
 #include "core/dataproblem.h"
 #include "core/kitneeds.h"
+#include "core/kitpictures.h"
 #include "core/lineformat.h"
 #include "core/records.h"
 
@@ -74,6 +75,9 @@ public:
     // Reads "files/lexis.txt" (see ParseWordFile) and builds a new board with it; the problem when
     // there is no word to play.
     std::optional<DataProblem> BuildBoard();
+    // Opens the game's data, as every game does: the problem when it cannot be played. random
+    // draws for a game that draws as it opens; readable checks each picture the lines name.
+    std::optional<DataProblem> load(RandomSource &random, const PictureCheck &readable = {});
     // A new board for words, in order: each word placed (PlaceWord), then the empty cells
     // filled (FillEmptyCells). Play starts afresh.
     void BuildBoard(const QStringList &words);
