@@ -26,8 +26,8 @@ int main(int argc, char *argv[])
         DiffGame game;
         if (game.SetUpDiffGame(sharedRandom()))
             qFatal("no pair to play in %s", qPrintable(AppFolder()));
-        loadPicture(DiffGame::PictureFile(game.Pair().RightPicture));
-        loadPicture(DiffGame::PictureFile(game.Pair().LeftPicture));
+        loadPicture(DiffGame::pictureFile(game.Pair().RightPicture));
+        loadPicture(DiffGame::pictureFile(game.Pair().LeftPicture));
     });
 
     DiffWindow window(sharedRandom());

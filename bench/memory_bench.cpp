@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
               [&] {
                   SelectGameWindow *selection = main.selectionWindow();
                   for (int round = 1; round <= rounds; ++round) {
-                      for (const GameRow &game : GameTable()) {
+                      for (const GameRow &game : gameTable()) {
                           WhenReady(
                               [&] {
                                   DesignWindow *w = selection->gameWindow(game.button);

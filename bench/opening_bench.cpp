@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         [&] { return main.selectionWindow() && IsActiveModal(main.selectionWindow()); },
         [&] {
             SelectGameWindow *selection = main.selectionWindow();
-            for (const GameRow &game : GameTable()) {
+            for (const GameRow &game : gameTable()) {
                 auto *button =
                     Control<QPushButton>(selection, QStringLiteral("Command%1").arg(game.button));
                 QList<double> times;

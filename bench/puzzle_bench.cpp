@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     for (const auto &picture : pictures) {
         if (!writeList(kit, picture.name))
             return 1;
-        const QString file = PuzzleGame::PictureFile(picture.name);
+        const QString file = PuzzleGame::pictureFile(picture.name);
         const QByteArray label = QByteArray(" ") + picture.label;
         Measure(("load at its own size" + label).constData(), runs, [&] { loadImage(file); });
         Measure(("load scaled to 280 x 280" + label).constData(), runs,

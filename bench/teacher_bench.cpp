@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
     QTemporaryDir kit;
     QDir().mkpath(kit.filePath(QStringLiteral("files")));
-    const CatalogueRow &hangman = *CatalogueGame(QStringLiteral("kremala"));
+    const CatalogueRow &hangman = *catalogueGame(QStringLiteral("kremala"));
     QString text;
     for (int i = 0; i < 1000; ++i)
         text += QStringLiteral("ΠΟΡΤΟΚΑΛΙ=Φρούτο με βιταμίνη C, γραμμή %1\r\n").arg(i);

@@ -66,7 +66,7 @@ void comparePair(const QImage &rightImage, const QImage &leftImage, const DiffRe
         places.append(QPoint(pair.DiffX[i], pair.DiffY[i]));
     const PairComparison comparison = ComparePair(rightImage, leftImage, places);
     const auto pairProblem = [&](const QString &what) {
-        problems.append({DiffGame::FileName(), line, what});
+        problems.append({DiffGame::fileName(), line, what});
     };
     if (!comparison.sameSize)
         pairProblem(QStringLiteral("οι δύο εικόνες του ζεύγους δεν έχουν το ίδιο μέγεθος."));
@@ -76,7 +76,7 @@ void comparePair(const QImage &rightImage, const QImage &leftImage, const DiffRe
                         .arg(places[i].x())
                         .arg(places[i].y()));
     for (int i : comparison.outOfReach)
-        warnings.append({DiffGame::FileName(), line,
+        warnings.append({DiffGame::fileName(), line,
                          QStringLiteral("οι εικόνες διαφέρουν γύρω από τη διαφορά %1 (%2, %3) "
                                         "κυρίως πάνω από %4 εικονοστοιχεία μακριά της, όπου ένα "
                                         "πάτημα δεν τη βρίσκει· ένα παιδί που πατά την αλλαγή που "
@@ -124,8 +124,8 @@ public:
             LoadDiffRecords([](const QString &file) { return checkPicture(file); });
         for (qsizetype k = 0; k < records.entries.size(); ++k) {
             const DiffRecord &pair = records.entries[k];
-            const PictureImage right = loadImage(DiffGame::PictureFile(pair.RightPicture));
-            const PictureImage left = loadImage(DiffGame::PictureFile(pair.LeftPicture));
+            const PictureImage right = loadImage(DiffGame::pictureFile(pair.RightPicture));
+            const PictureImage left = loadImage(DiffGame::pictureFile(pair.LeftPicture));
             if (!right.ok() || !left.ok())
                 continue;
             comparePair(right.image, left.image, pair, records.lineNumbers[k], report.problems,
@@ -214,10 +214,10 @@ private:
 KitReport CheckKit()
 {
     Checker checker;
-    for (const QString &page : KitPages())
+    for (const QString &page : kitPages())
         checker.page(page);
     // What each game reads from the kit, as its model tells it.
-    for (const CatalogueRow &game : Catalogue()) {
+    for (const CatalogueRow &game : catalogue()) {
         const KitNeeds needs = game.checkKit(gamePictureCheck(game));
         for (const DataProblem &problem : needs.problems)
             checker.problem(problem);
@@ -227,7 +227,7 @@ KitReport CheckKit()
             checker.picture(picture);
     }
     checker.differencePairs();
-    for (const CatalogueRow &game : Catalogue())
+    for (const CatalogueRow &game : catalogue())
         checker.entryWarnings(game);
     return checker.report;
 }
@@ -240,12 +240,12 @@ PictureCheck gamePictureCheck(const CatalogueRow &game)
 QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields)
 {
     QStringList warnings;
-    if (game.file == HangmanGame::FileName() && fields.size() == 2) {
+    if (game.file == HangmanGame::fileName() && fields.size() == 2) {
         if (!fitText(HangmanHintDesign, fields[1]).whole)
             warnings.append(QStringLiteral("η βοήθεια %1 δεν χωράει ολόκληρη στη γραμμή της, "
                                            "ούτε με μικρότερα γράμματα.")
                                 .arg(quoted(fields[1])));
-    } else if (game.file == QuizGame::FileName() && fields.size() > QuizGame::AnswerRows) {
+    } else if (game.file == QuizGame::fileName() && fields.size() > QuizGame::AnswerRows) {
         if (!fitText(QuizDesign::Question, fields[0]).whole)
             warnings.append(QStringLiteral("η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της."));
         const char *letters[QuizGame::AnswerRows] = {"A", "B", "Γ"};
@@ -268,19 +268,19 @@ QStringList lineWarnings(const CatalogueRow &game, const QStringList &fields)
         if (auto other = nameDiffersFromFile(file, name))
             warnings.append(*other);
     };
-    if (game.file == PuzzleGame::FileName() && fields.size() == 1) {
-        pictureWarnings(PuzzleGame::PictureFile(fields[0]), fields[0],
+    if (game.file == PuzzleGame::fileName() && fields.size() == 1) {
+        pictureWarnings(PuzzleGame::pictureFile(fields[0]), fields[0],
                         PuzzleGame::DesignPictureSize, PuzzleGame::DesignPictureSize);
-    } else if (game.file == DiffGame::FileName()) {
-        const auto parsed = DiffGame::ParseLine(game.writeLine(fields).line);
+    } else if (game.file == DiffGame::fileName()) {
+        const auto parsed = DiffGame::parseLine(game.writeLine(fields).line);
         const DiffRecord *pair = std::get_if<DiffRecord>(&parsed);
         if (!pair)
             return warnings;
         const QSize size(DiffGame::PictureSize, DiffGame::PictureSize);
         for (const QString &name : {pair->RightPicture, pair->LeftPicture})
-            pictureWarnings(DiffGame::PictureFile(name), name, size, QSize());
-        const PictureImage right = loadImage(DiffGame::PictureFile(pair->RightPicture));
-        const PictureImage left = loadImage(DiffGame::PictureFile(pair->LeftPicture));
+            pictureWarnings(DiffGame::pictureFile(name), name, size, QSize());
+        const PictureImage right = loadImage(DiffGame::pictureFile(pair->RightPicture));
+        const PictureImage left = loadImage(DiffGame::pictureFile(pair->LeftPicture));
         if (right.ok() && left.ok()) {
             // What the checker counts as a problem of a pair that plays is a warning here: the
             // game plays the line.

@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-const QList<CatalogueRow> &Catalogue()
+const QList<CatalogueRow> &catalogue()
 {
     static const QList<CatalogueRow> games = [] {
         const QList<CatalogueRow> listed = listedCatalogueRows();
@@ -20,9 +20,9 @@ const QList<CatalogueRow> &Catalogue()
     return games;
 }
 
-const CatalogueRow *CatalogueGame(const QString &window)
+const CatalogueRow *catalogueGame(const QString &window)
 {
-    for (const CatalogueRow &game : Catalogue())
+    for (const CatalogueRow &game : catalogue())
         if (game.window == window)
             return &game;
     return nullptr;

@@ -64,6 +64,6 @@ struct CatalogueRow
 };
 
 // Hangman, quiz, word search, puzzle, spot the difference.
-const QList<CatalogueRow> &Catalogue();
+const QList<CatalogueRow> &catalogue();
 // The row of the game whose window is called window; null for none.
-const CatalogueRow *CatalogueGame(const QString &window);
+const CatalogueRow *catalogueGame(const QString &window);

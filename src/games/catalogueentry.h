@@ -24,17 +24,17 @@ template <class Game> CatalogueLine readLine(const QString &line)
             else if constexpr (std::is_same_v<Parsed, SkipLine>)
                 return {CatalogueLine::Kind::Comment, {}, {}};
             else
-                return {CatalogueLine::Kind::Entry, Game::Fields(parsed), {}};
+                return {CatalogueLine::Kind::Entry, Game::fields(parsed), {}};
         },
-        Game::ParseLine(line));
+        Game::parseLine(line));
 }
 
 template <class Game> KitNeeds checkKit(const PictureCheck &readable)
 {
-    if constexpr (requires { Game::CheckKit(readable); })
-        return Game::CheckKit(readable);
+    if constexpr (requires { Game::checkKit(readable); })
+        return Game::checkKit(readable);
     else
-        return Game::CheckKit();
+        return Game::checkKit();
 }
 
 // The entry's first field as its duplicates show it: a word or a question (not a picture, which
@@ -61,12 +61,12 @@ template <class Game>
 Records<QStringList> readFile(const QStringList &lines, const PictureCheck &readable)
 {
     const auto read = [&] {
-        if constexpr (requires { Game::ReadLines(lines, readable); })
-            return Game::ReadLines(lines, readable);
+        if constexpr (requires { Game::readLines(lines, readable); })
+            return Game::readLines(lines, readable);
         else
             return parseRecords<
-                std::variant_alternative_t<0, decltype(Game::ParseLine(QString()))>>(
-                lines, Game::Rules(), Game::ParseLine);
+                std::variant_alternative_t<0, decltype(Game::parseLine(QString()))>>(
+                lines, Game::rules(), Game::parseLine);
     }();
     Records<QStringList> records;
     records.lines = read.lines;
@@ -79,13 +79,13 @@ Records<QStringList> readFile(const QStringList &lines, const PictureCheck &read
     for (qsizetype k = 0; k < read.entries.size(); ++k) {
         const int number = read.lineNumbers[k];
         QStringList &warnings = records.lines[number - 1].warnings;
-        if constexpr (requires { Game::Warnings(read.entries[k]); })
-            warnings += Game::Warnings(read.entries[k]);
-        QStringList fields = Game::Fields(read.entries[k]);
-        const QString key = duplicateKey(Game::Shape(), fields);
+        if constexpr (requires { Game::warnings(read.entries[k]); })
+            warnings += Game::warnings(read.entries[k]);
+        QStringList fields = Game::fields(read.entries[k]);
+        const QString key = duplicateKey(Game::shape(), fields);
         if (!key.isEmpty()) {
             if (const auto seen = firstLine.constFind(key); seen != firstLine.cend())
-                warnings.append(duplicateWarning(Game::Shape(), fields[0], *seen));
+                warnings.append(duplicateWarning(Game::shape(), fields[0], *seen));
             else
                 firstLine.insert(key, number);
         }
@@ -111,13 +111,13 @@ CatalogueRow catalogueRow(const char *window, const char *title, QSize pictureSi
         "a game's model opens its data with load(random, readable), as every game does");
     constexpr bool fileReadsPictures = requires(const PictureCheck &readable)
     {
-        Game::CheckKit(readable);
+        Game::checkKit(readable);
     };
     CatalogueRow row{QString::fromUtf8(window),
                      QString::fromUtf8(title),
-                     Game::FileName(),
-                     Game::Rules(),
-                     Game::Shape(),
+                     Game::fileName(),
+                     Game::rules(),
+                     Game::shape(),
                      readLine<Game>,
                      checkKit<Game>,
                      pictureSize,

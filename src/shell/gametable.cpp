@@ -24,17 +24,17 @@ double selectionWindowHeight(int count)
     return height;
 }
 
-const std::array<GameRow, GameCount> &GameTable()
+const std::array<GameRow, GameCount> &gameTable()
 {
     static const std::array<GameRow, GameCount> games = [] {
         const QList<GameButton> buttons = listedGameButtons();
-        const QList<CatalogueRow> &catalogue = Catalogue();
-        if (buttons.size() != GameCount || catalogue.size() != GameCount)
+        const QList<CatalogueRow> &listed = catalogue();
+        if (buttons.size() != GameCount || listed.size() != GameCount)
             qFatal("Ο κατάλογος των παιχνιδιών δεν ταιριάζει με τα κουμπιά τους "
                    "(the catalogue and the game buttons differ from the list of games)");
         std::array<GameRow, GameCount> rows;
         for (int k = 0; k < GameCount; ++k)
-            rows[k] = {buttons[k].button, catalogue[k].window, {}, buttons[k].makeWindow};
+            rows[k] = {buttons[k].button, listed[k].window, {}, buttons[k].makeWindow};
         std::sort(rows.begin(), rows.end(),
                   [](const GameRow &a, const GameRow &b) { return a.button < b.button; });
         for (int k = 0; k < GameCount; ++k) {
@@ -50,7 +50,7 @@ const std::array<GameRow, GameCount> &GameTable()
 
 const CatalogueRow &GameRow::game() const
 {
-    const CatalogueRow *row = CatalogueGame(window);
+    const CatalogueRow *row = catalogueGame(window);
     if (!row)
         qFatal("Το παιχνίδι %s δεν υπάρχει στον κατάλογο (no catalogue row for this game)",
                qPrintable(window));

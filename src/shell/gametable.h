@@ -47,4 +47,4 @@ TwipsRect gameButtonPlace(int index);
 inline constexpr double SelectionWindowWidth = 5040;
 double selectionWindowHeight(int count);
 
-const std::array<GameRow, GameCount> &GameTable();
+const std::array<GameRow, GameCount> &gameTable();

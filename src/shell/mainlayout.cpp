@@ -1,6 +1,6 @@
 #include "shell/mainlayout.h"
 
-MainLayout ComputeMainLayout(float clientWidth, float clientHeight,
+MainLayout computeMainLayout(float clientWidth, float clientHeight,
                              std::array<LayoutButton, 10> buttons)
 {
     MainLayout layout;

@@ -30,5 +30,5 @@ inline constexpr float LayoutBottomMargin = 60;
 
 // Buttons go in as they are now (size, tag, current place) and come out moved; sizes never
 // change. Any client size is accepted, zero and negative included.
-MainLayout ComputeMainLayout(float clientWidth, float clientHeight,
+MainLayout computeMainLayout(float clientWidth, float clientHeight,
                              std::array<LayoutButton, 10> buttons);

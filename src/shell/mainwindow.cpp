@@ -36,7 +36,7 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
     m_htmlView = new HtmlView(this);
     m_htmlView->Move({0, 0, pixelsToTwips(width()), pixelsToTwips(height())});
 
-    const auto &table = NavigationButtons();
+    const auto &table = navigationButtons();
     for (int i = 0; i < NavigationButtonCount; ++i) {
         auto *button = new QPushButton(this);
         button->setObjectName(QStringLiteral("Command1"));
@@ -120,7 +120,7 @@ void MainWindow::layOut()
                       m_buttons[i]->property("Tag").toString()};
     }
     const MainLayout layout =
-        ComputeMainLayout(float(pixelsToTwips(width())), float(pixelsToTwips(height())), buttons);
+        computeMainLayout(float(pixelsToTwips(width())), float(pixelsToTwips(height())), buttons);
     m_htmlView->Move({0, 0, layout.viewWidth, layout.viewHeight});
     for (int i = 0; i < 10; ++i)
         m_buttons[i]->move(twipsToPixels(layout.buttons[i].left),
@@ -129,7 +129,7 @@ void MainWindow::layOut()
 
 void MainWindow::buttonClicked(int index)
 {
-    const auto button = NavigationFor(index);
+    const auto button = navigationFor(index);
     if (!button)
         return;
     m_htmlView->Navigate(AppFolder() + button->page);

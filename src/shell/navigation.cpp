@@ -1,6 +1,6 @@
 #include "shell/navigation.h"
 
-const std::array<NavigationButton, NavigationButtonCount> &NavigationButtons()
+const std::array<NavigationButton, NavigationButtonCount> &navigationButtons()
 {
     static const std::array<NavigationButton, NavigationButtonCount> buttons = {{
         {QStringLiteral("Αρχή"), QStringLiteral("up"), QStringLiteral("startup0.html")},
@@ -19,9 +19,9 @@ const std::array<NavigationButton, NavigationButtonCount> &NavigationButtons()
     return buttons;
 }
 
-std::optional<NavigationButton> NavigationFor(int index)
+std::optional<NavigationButton> navigationFor(int index)
 {
     if (index < 0 || index >= NavigationButtonCount)
         return std::nullopt;
-    return NavigationButtons()[index];
+    return navigationButtons()[index];
 }

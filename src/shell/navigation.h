@@ -17,10 +17,10 @@ struct NavigationButton
 
 inline constexpr int NavigationButtonCount = 10;
 
-const std::array<NavigationButton, NavigationButtonCount> &NavigationButtons();
+const std::array<NavigationButton, NavigationButtonCount> &navigationButtons();
 
 // The button of index i; none outside 0 to 9.
-std::optional<NavigationButton> NavigationFor(int index);
+std::optional<NavigationButton> navigationFor(int index);
 
 // Keyboard focus passes through the buttons in this order.
 inline constexpr std::array<int, NavigationButtonCount> NavigationFocusOrder = {0, 2, 1, 3, 4,

@@ -3,20 +3,20 @@
 #include "core/rounding.h"
 #include "shell/navigation.h"
 
-int StartPageNumber(float r)
+int startPageNumber(float r)
 {
     return int(ScaledDraw(r, 1000.0, StartPageCount));
 }
 
-QString StartPageName(float r)
+QString startPageName(float r)
 {
-    return QStringLiteral("start%1.html").arg(StartPageNumber(r));
+    return QStringLiteral("start%1.html").arg(startPageNumber(r));
 }
 
-QStringList KitPages()
+QStringList kitPages()
 {
     QStringList pages{StartupPage};
-    for (const NavigationButton &button : NavigationButtons())
+    for (const NavigationButton &button : navigationButtons())
         if (!pages.contains(button.page))
             pages.append(button.page);
     for (int k = 0; k < StartPageCount; ++k)

@@ -24,7 +24,7 @@ SelectGameWindow::SelectGameWindow(RandomSource &random, QWidget *parent)
 
     QPushButton *previous = nullptr;
     for (int row = 0; row < GameCount; ++row) {
-        const GameRow &game = GameTable()[row];
+        const GameRow &game = gameTable()[row];
         const QByteArray name = "Command" + QByteArray::number(game.button);
         auto *button = placeControl<QPushButton>(this, {name.constData(),
                                                         -1,
@@ -58,7 +58,7 @@ void SelectGameWindow::showEvent(QShowEvent *event)
 DesignWindow *SelectGameWindow::gameWindow(int button) const
 {
     for (int row = 0; row < GameCount; ++row)
-        if (GameTable()[row].button == button)
+        if (gameTable()[row].button == button)
             return m_games[row];
     return nullptr;
 }
@@ -67,10 +67,10 @@ void SelectGameWindow::openGame(int row)
 {
     DesignWindow *&window = m_games[row];
     if (!window) {
-        window = GameTable()[row].makeWindow(m_random, this);
+        window = gameTable()[row].makeWindow(m_random, this);
         DesignWindow *w = window;
         connect(w, &DesignWindow::activated, this,
-                [this, w] { w->showStartPage(AppFolder() + StartPageName(m_random.next())); });
+                [this, w] { w->showStartPage(AppFolder() + startPageName(m_random.next())); });
     }
     window->showModal();
 }

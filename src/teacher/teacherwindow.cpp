@@ -306,7 +306,7 @@ void TeacherWindow::openKit(const QString &kitDir)
         m_tabs->removeTab(0);
         delete old;
     }
-    for (const CatalogueRow &game : Catalogue()) {
+    for (const CatalogueRow &game : catalogue()) {
         auto *tab = new GameTab(m_kitDir, game, m_readOnlyWhy, m_tabs);
         m_undoGroup->addStack(tab->undoStack());
         connect(tab, &GameTab::changed, this, &TeacherWindow::updateState);

@@ -77,7 +77,7 @@ private slots:
             return kit.writeBytes(name, "<html><head><meta charset=\"utf-8\"></head>\n" + body +
                                             "\n</html>\n");
         };
-        for (const QString &name : KitPages())
+        for (const QString &name : kitPages())
             if (name != QLatin1String("about.html"))
                 QVERIFY(page(name, "<p>σελίδα</p>"));
         QVERIFY(kit.writeBytes(QStringLiteral("style.css"),

@@ -34,22 +34,22 @@ std::pair<int, QList<DataProblem>> played(const CatalogueRow &game)
 {
     const QStringList lines = readTextLines(game.file).lines;
     ScriptedRandom random;
-    if (game.file == HangmanGame::FileName()) {
-        const WordList list = ParseWordList(lines);
+    if (game.file == HangmanGame::fileName()) {
+        const WordList list = parseWordList(lines);
         return {list.Counter(), list.leftOut};
     }
-    if (game.file == QuizGame::FileName()) {
+    if (game.file == QuizGame::fileName()) {
         QuizGame quiz;
         quiz.LoadQuestions();
-        return {quiz.QuestionCount(), quiz.LeftOutLines()};
+        return {quiz.QuestionCount(), quiz.leftOutLines()};
     }
-    if (game.file == PuzzleGame::FileName()) {
+    if (game.file == PuzzleGame::fileName()) {
         PuzzleGame puzzle(random);
         puzzle.LoadPictureNames(gamePictureCheck(game));
-        return {puzzle.PictureCount(), puzzle.LeftOutLines()};
+        return {puzzle.pictureCount(), puzzle.leftOutLines()};
     }
-    if (game.file == WordGame::FileName()) {
-        const Records<QString> words = ParseWordFile(lines);
+    if (game.file == WordGame::fileName()) {
+        const Records<QString> words = parseWordFile(lines);
         return {int(words.entries.size()), words.leftOut};
     }
     const Records<DiffRecord> pairs = LoadDiffRecords(gamePictureCheck(game));
@@ -74,11 +74,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // empty: the shipped file
         QTest::addColumn<int>("entries");      // -1: as the shipped file has them
         QTest::addColumn<int>("warnings");     // on the file's lines; -1: as shipped
-        for (const CatalogueRow &game : Catalogue())
+        for (const CatalogueRow &game : catalogue())
             QTest::addRow("shipped %s", qPrintable(game.file))
                 << game.window << QByteArray() << -1 << -1;
 
-        const QByteArray pair = shipped(DiffGame::FileName()).split('\n').first().trimmed();
+        const QByteArray pair = shipped(DiffGame::fileName()).split('\n').first().trimmed();
         QTest::newRow("puzzle picture missing, named in Greek, and unreadable")
             << "Puzzle"
             << QByteArray("frouta.bmp\r\nnothere.bmp\r\n") + "Φρούτα.jpg\r\n" + "broken.bmp\r\n"
@@ -87,7 +87,7 @@ private slots:
             << "Puzzle" << QByteArray("FROUTA.BMP\r\nkr1.bmp\r\n") << 2 << 2;
         QTest::newRow("difference pair with a picture name of 300 characters")
             << "Diff"
-            << shipped(DiffGame::FileName()) + QByteArray(300, 'a') + pair.mid(pair.indexOf('|')) +
+            << shipped(DiffGame::fileName()) + QByteArray(300, 'a') + pair.mid(pair.indexOf('|')) +
                    "\r\n"
             << 4 << 0;
         QTest::newRow("hangman hint too long for its label, a word twice")
@@ -100,7 +100,7 @@ private slots:
             << WordList::MaxEntries << WordList::MaxEntries - 1;
         QTest::newRow("quiz lines beyond the ten read, a question with no answers")
             << "gnosis"
-            << "Ti?||||1\r\n" + shipped(QuizGame::FileName()) + "Poio?|a|b|c|2\r\n"
+            << "Ti?||||1\r\n" + shipped(QuizGame::fileName()) + "Poio?|a|b|c|2\r\n"
             << 10 << 1;
         QTest::newRow("word search word twice, typed differently")
             << "lexis" << QByteArray("ΜΗΛΟ\r\nΨΩΜΙ\r\nμηλο\r\n") << 3 << 1;
@@ -115,7 +115,7 @@ private slots:
         for (const QFileInfo &from : QDir(DIATROFI_CONTENT_DIR "/files").entryInfoList(QDir::Files))
             QFile::copy(from.filePath(), kit.filePath("files/" + from.fileName()));
         QVERIFY(kit.writeBytes(QStringLiteral("files/broken.bmp"), "BM not a picture"));
-        const CatalogueRow &game = *CatalogueGame(window);
+        const CatalogueRow &game = *catalogueGame(window);
         const QString file = game.file;
         if (!bytes.isEmpty())
             QVERIFY(kit.writeBytes(file, bytes));

@@ -26,7 +26,7 @@ class TestStartup : public QObject
 private slots:
     void kitHoldsEveryPageTheProgramNames()
     {
-        const QStringList pages = KitPages();
+        const QStringList pages = kitPages();
         QCOMPARE(pages.size(), 16);
         for (const QString &name : pages)
             QVERIFY2(QFileInfo(QStringLiteral(DIATROFI_KIT_DIR "/") + name).isFile(),
@@ -82,7 +82,7 @@ private slots:
         selection.show();
         QVERIFY(QTest::qWaitForWindowActive(&selection));
         QStringList stayed;
-        for (const GameRow &row : GameTable()) {
+        for (const GameRow &row : gameTable()) {
             bool timedOut = false;
             WhenReady(
                 [&] {

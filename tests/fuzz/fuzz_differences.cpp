@@ -43,7 +43,7 @@ void checkRecords(const QStringList &lines, const Records<DiffRecord> &records)
         }
     }
     for (const DataProblem &p : records.leftOut) {
-        FUZZ_REQUIRE(p.file == DiffGame::FileName() && !p.what.isEmpty());
+        FUZZ_REQUIRE(p.file == DiffGame::fileName() && !p.what.isEmpty());
         FUZZ_REQUIRE(p.line >= 1 && p.line <= read);
         ++seen[p.line - 1];
     }
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
     const QStringList lines = decodeTextLines(bytes);
-    const Records<DiffRecord> records = ParseDiffRecords(lines);
+    const Records<DiffRecord> records = parseDiffRecords(lines);
     checkRecords(lines, records);
     if (records.entries.isEmpty())
         return 0;

@@ -32,7 +32,7 @@ void checkList(const QStringList &lines, const WordList &list)
     }
     int previous = 0;
     for (const DataProblem &problem : list.leftOut) {
-        FUZZ_REQUIRE(problem.file == HangmanGame::FileName() && !problem.what.isEmpty());
+        FUZZ_REQUIRE(problem.file == HangmanGame::fileName() && !problem.what.isEmpty());
         FUZZ_REQUIRE(problem.line > previous && problem.line <= lines.size());
         previous = problem.line;
     }
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
     const QStringList lines = decodeTextLines(bytes);
-    const WordList list = ParseWordList(lines);
+    const WordList list = parseWordList(lines);
     checkList(lines, list);
     if (list.Counter() > 0)
         play(list, bytes);

@@ -14,12 +14,12 @@ void checkNames(const QStringList &lines, const PuzzleGame &puzzle,
                 const std::optional<DataProblem> &problem)
 {
     const qsizetype read = qMin(lines.size(), qsizetype(PuzzleGame::MaxNames));
-    const int count = puzzle.PictureCount();
+    const int count = puzzle.pictureCount();
     FUZZ_REQUIRE(count <= PuzzleGame::MaxNames);
-    FUZZ_REQUIRE(count + puzzle.LeftOutLines().size() == read);
+    FUZZ_REQUIRE(count + puzzle.leftOutLines().size() == read);
     FUZZ_REQUIRE(problem.has_value() == (count == 0));
     const QList<bool> leftOut =
-        fuzz::leftOutLines(puzzle.LeftOutLines(), PuzzleGame::FileName(), read);
+        fuzz::leftOutLines(puzzle.leftOutLines(), PuzzleGame::fileName(), read);
     int n = 0;
     for (qsizetype i = 0; i < read; ++i) {
         if (leftOut[i])
@@ -33,7 +33,7 @@ void checkNames(const QStringList &lines, const PuzzleGame &puzzle,
 void play(PuzzleGame &game, const QByteArray &bytes)
 {
     const int chosen = game.ChoosePicture();
-    FUZZ_REQUIRE(chosen >= 1 && chosen <= game.PictureCount() && game.ChosenPicture() == chosen);
+    FUZZ_REQUIRE(chosen >= 1 && chosen <= game.pictureCount() && game.ChosenPicture() == chosen);
     FUZZ_REQUIRE(game.ChosenPictureFile() ==
                  QStringLiteral("files\\") + game.PictureNames().at(chosen - 1));
 
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     PuzzleGame puzzle(random);
     const std::optional<DataProblem> problem = puzzle.Load(lines);
     checkNames(lines, puzzle, problem);
-    if (puzzle.PictureCount() > 0)
+    if (puzzle.pictureCount() > 0)
         play(puzzle, bytes);
     return 0;
 }

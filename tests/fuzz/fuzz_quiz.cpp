@@ -15,9 +15,9 @@ void checkQuestions(const QStringList &lines, const QuizGame &quiz,
     const qsizetype read = qMin(lines.size(), qsizetype(QuizGame::MaxQuestions));
     const int count = quiz.QuestionCount();
     FUZZ_REQUIRE(count <= QuizGame::MaxQuestions);
-    FUZZ_REQUIRE(count + quiz.LeftOutLines().size() == read);
+    FUZZ_REQUIRE(count + quiz.leftOutLines().size() == read);
     FUZZ_REQUIRE(problem.has_value() == (count == 0));
-    const QList<bool> leftOut = fuzz::leftOutLines(quiz.LeftOutLines(), QuizGame::FileName(), read);
+    const QList<bool> leftOut = fuzz::leftOutLines(quiz.leftOutLines(), QuizGame::fileName(), read);
     // The questions are the lines not left out, in file order.
     int n = 0;
     for (qsizetype i = 0; i < read; ++i) {
@@ -61,7 +61,7 @@ void play(QuizGame &quiz, const QByteArray &bytes)
     FUZZ_REQUIRE(quiz.Finished() && quiz.CurrentQuestion() == count);
     FUZZ_REQUIRE(quiz.TotalPoints() >= 2 * count);
     FUZZ_REQUIRE(quiz.Percentage() >= 20 && quiz.Percentage() <= 100);
-    FUZZ_REQUIRE(!quiz.ClosingMessage().isEmpty());
+    FUZZ_REQUIRE(!quiz.closingMessage().isEmpty());
     for (int k = -1; k <= QuizGame::AnswerRows; ++k)
         FUZZ_REQUIRE(quiz.Answer(k) == QuizGame::Outcome::Ignored);
 }

@@ -36,7 +36,7 @@ void checkRecords(const QStringList &lines, const Records<QString> &records)
             std::all_of(word.begin(), word.end(), [](QChar c) { return alphabetIndex(c) >= 0; }));
     }
     for (const DataProblem &p : records.leftOut) {
-        FUZZ_REQUIRE(p.file == WordGame::FileName() && !p.what.isEmpty());
+        FUZZ_REQUIRE(p.file == WordGame::fileName() && !p.what.isEmpty());
         FUZZ_REQUIRE(p.line >= 1 && p.line <= read);
         ++seen[p.line - 1];
     }
@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
     const QStringList lines = decodeTextLines(bytes);
-    const Records<QString> records = ParseWordFile(lines);
+    const Records<QString> records = parseWordFile(lines);
     checkRecords(lines, records);
     if (records.entries.isEmpty())
         return 0;

@@ -24,7 +24,7 @@ void CatalogueTest::lineReadsBackAsWritten_data()
     QTest::addColumn<QString>("line");
 
     // Every entry of every shipped file.
-    for (const CatalogueRow &game : Catalogue()) {
+    for (const CatalogueRow &game : catalogue()) {
         QFile file(QStringLiteral(DIATROFI_KIT_DIR "/") + game.file);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(game.file));
         const QStringList lines = decodeTextLines(file.readAll());
@@ -49,7 +49,7 @@ void CatalogueTest::lineReadsBackAsWritten()
 {
     QFETCH(QString, window);
     QFETCH(QString, line);
-    const CatalogueRow *game = CatalogueGame(window);
+    const CatalogueRow *game = catalogueGame(window);
     QVERIFY(game);
     const CatalogueLine read = game->readLine(line);
     QCOMPARE(read.kind, CatalogueLine::Kind::Entry);
@@ -84,7 +84,7 @@ void CatalogueTest::whatNoLineCanHoldIsRefused()
     QFETCH(QString, window);
     QFETCH(QStringList, fields);
     QFETCH(QString, why);
-    const FormattedLine written = CatalogueGame(window)->writeLine(fields);
+    const FormattedLine written = catalogueGame(window)->writeLine(fields);
     QVERIFY(!written.ok());
     QVERIFY(written.line.isEmpty());
     QVERIFY2(written.why.contains(why), qPrintable(written.why));

@@ -64,7 +64,7 @@ private slots:
                   [&] {
                       SelectGameWindow *selection = main.selectionWindow();
                       missing << nameless(selection);
-                      for (const GameRow &game : GameTable()) {
+                      for (const GameRow &game : gameTable()) {
                           WhenReady(
                               [&] {
                                   DesignWindow *w = selection->gameWindow(game.button);

@@ -30,7 +30,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("said");
         for (int g = 0; g < GameCount; ++g) {
-            const QByteArray name = GameTable()[g].game().file.toLatin1();
+            const QByteArray name = gameTable()[g].game().file.toLatin1();
             QTest::addRow("%s missing", name.constData()) << g << "missing"
                                                           << "δεν βρέθηκε";
             QTest::addRow("%s empty", name.constData()) << g << "empty"
@@ -45,7 +45,7 @@ private slots:
             QTest::addRow("%s, its one line far longer than the game can use", name.constData())
                 << g << "long line"
                 << "20000 χαρακτήρες, πολύ περισσότερους";
-            if (GameTable()[g].game().examplePicture.isEmpty())
+            if (gameTable()[g].game().examplePicture.isEmpty())
                 continue;
             QTest::addRow("%s, its picture cut short", name.constData()) << g << "picture"
                                                                          << "κομμένη";
@@ -59,8 +59,8 @@ private slots:
         QFETCH(int, game);
         QFETCH(QString, kind);
         QFETCH(QString, said);
-        const CatalogueRow &data = GameTable()[game].game();
-        const int button = GameTable()[game].button;
+        const CatalogueRow &data = gameTable()[game].game();
+        const int button = gameTable()[game].button;
         TestKit kit;
         QString named = data.file;
         if (kind == QLatin1String("empty")) {

@@ -13,7 +13,7 @@ std::array<LayoutButton, 10> designButtons()
 {
     std::array<LayoutButton, 10> buttons;
     for (int i = 0; i < 10; ++i)
-        buttons[i] = {float(100 * i), float(7 * i), 990, 990, NavigationButtons()[i].tag};
+        buttons[i] = {float(100 * i), float(7 * i), 990, 990, navigationButtons()[i].tag};
     return buttons;
 }
 
@@ -51,7 +51,7 @@ private slots:
         QFETCH(float, height);
         QFETCH(QList<float>, tops);
         QFETCH(float, column);
-        const MainLayout layout = ComputeMainLayout(width, height, designButtons());
+        const MainLayout layout = computeMainLayout(width, height, designButtons());
         QCOMPARE(layout.viewWidth, width);
         QCOMPARE(layout.viewHeight, height);
         for (int i = 0; i < 10; ++i) {
@@ -66,7 +66,7 @@ private slots:
     {
         auto buttons = designButtons();
         buttons[2].tag = QStringLiteral("Up"); // tags are case-sensitive
-        const MainLayout layout = ComputeMainLayout(12315, 8475, buttons);
+        const MainLayout layout = computeMainLayout(12315, 8475, buttons);
         QCOMPARE(layout.buttons[2].left, 200.f);
         QCOMPARE(layout.buttons[2].top, 14.f);
         // Button 3 stacks under button 1, the last "up" button.
@@ -77,7 +77,7 @@ private slots:
     {
         auto buttons = designButtons();
         buttons[7].tag = QStringLiteral("down");
-        const MainLayout layout = ComputeMainLayout(15000, 9990, buttons);
+        const MainLayout layout = computeMainLayout(15000, 9990, buttons);
         QCOMPARE(layout.buttons[7].top, 8940.f - 2 * 990); // above button 5
         QCOMPARE(layout.buttons[8].top, 8940.f - 3 * 990); // above button 7
         QCOMPARE(layout.buttons[6].top, 4980.f);           // the top group closes up
@@ -87,7 +87,7 @@ private slots:
     {
         auto buttons = designButtons();
         buttons[0].width = 500;
-        const MainLayout layout = ComputeMainLayout(10000, 10000, buttons);
+        const MainLayout layout = computeMainLayout(10000, 10000, buttons);
         QCOMPARE(layout.buttons[9].left, 10000.f - 500 - 300);
         QCOMPARE(layout.buttons[5].left, 10000.f - 500 - 300);
     }
@@ -108,7 +108,7 @@ private slots:
     {
         QFETCH(float, r);
         QFETCH(QString, page);
-        QCOMPARE(StartPageName(r), page);
+        QCOMPARE(startPageName(r), page);
     }
 
     void startPagesAreNearlyEquallyLikely()
@@ -116,7 +116,7 @@ private slots:
         // Over every 1/4096 step of r, each page comes up about a sixth of the time.
         int counts[6] = {};
         for (int i = 0; i < 4096; ++i)
-            ++counts[StartPageNumber(float(i) / 4096.0f)];
+            ++counts[startPageNumber(float(i) / 4096.0f)];
         for (int count : counts)
             QVERIFY2(std::abs(count - 4096 / 6) < 10, qPrintable(QString::number(count)));
     }
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(QString, page);
         QFETCH(bool, opensGames);
-        const auto button = NavigationFor(index);
+        const auto button = navigationFor(index);
         QVERIFY(button.has_value());
         QCOMPARE(button->tooltip, tooltip);
         QCOMPARE(button->tag, tag);
@@ -158,9 +158,9 @@ private slots:
 
     void indexOutsideTheTableDoesNothing()
     {
-        QVERIFY(!NavigationFor(-1));
-        QVERIFY(!NavigationFor(10));
-        QVERIFY(!NavigationFor(32767));
+        QVERIFY(!navigationFor(-1));
+        QVERIFY(!navigationFor(10));
+        QVERIFY(!navigationFor(32767));
     }
 };
 

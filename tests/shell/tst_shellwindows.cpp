@@ -143,8 +143,8 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             QPushButton *b = button(main, i);
             QCOMPARE(b->objectName(), QStringLiteral("Command1"));
-            QCOMPARE(b->toolTip(), NavigationButtons()[i].tooltip);
-            QCOMPARE(b->accessibleName(), NavigationButtons()[i].tooltip);
+            QCOMPARE(b->toolTip(), navigationButtons()[i].tooltip);
+            QCOMPARE(b->accessibleName(), navigationButtons()[i].tooltip);
             QCOMPARE(b->size(), QSize(66, 66));
             QVERIFY2(!b->icon().isNull(), qPrintable(QString::number(i)));
             const QImage picture(QStringLiteral(":/pictures/button%1.bmp").arg(i));
@@ -165,7 +165,7 @@ private slots:
         QTest::addColumn<int>("index");
         for (int i = 0; i < 10; ++i)
             if (i != 3)
-                QTest::newRow(qPrintable(NavigationButtons()[i].page + QString::number(i))) << i;
+                QTest::newRow(qPrintable(navigationButtons()[i].page + QString::number(i))) << i;
     }
     void eachButtonNavigatesToItsPage()
     {
@@ -175,7 +175,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTest::mouseClick(button(main, index), Qt::LeftButton);
-        QCOMPARE(main.htmlView()->target(), page(NavigationButtons()[index].page));
+        QCOMPARE(main.htmlView()->target(), page(navigationButtons()[index].page));
         QCOMPARE(main.htmlView()->navigationCount(), 2);
         // The same button again navigates again.
         QTest::mouseClick(button(main, index), Qt::LeftButton);
@@ -286,7 +286,7 @@ private slots:
                 selection->close();
                 return;
             }
-            const int button = GameTable()[row].button;
+            const int button = gameTable()[row].button;
             WhenReady(
                 [selection, button] {
                     DesignWindow *game = selection->gameWindow(button);
@@ -295,7 +295,7 @@ private slots:
                 [&log, &random, &values, &drawsWhenShown, selection, button] {
                     DesignWindow *game = selection->gameWindow(button);
                     drawsWhenShown = random.draws();
-                    const QString expected = page(StartPageName(values[random.draws() - 1]));
+                    const QString expected = page(startPageName(values[random.draws() - 1]));
                     log << game->objectName() + (game->htmlView()->target() == expected
                                                      ? QStringLiteral(" last draw")
                                                      : game->htmlView()->target());
@@ -323,9 +323,9 @@ private slots:
 
         QStringList expected{QStringLiteral("selection over ") + page(QStringLiteral("map.html"))};
         for (int k = 0; k < GameCount; ++k) {
-            expected << GameTable()[k].window + QStringLiteral(" last draw");
+            expected << gameTable()[k].window + QStringLiteral(" last draw");
             expected
-                << QStringLiteral("back %1 pages 1 draws none more").arg(GameTable()[k].button);
+                << QStringLiteral("back %1 pages 1 draws none more").arg(gameTable()[k].button);
         }
         expected << QStringLiteral("close selection");
         QCOMPARE(log, expected);
@@ -482,7 +482,7 @@ private slots:
         QTest::addColumn<int>("button"); // 0 the main window, 1 the selection, else its game
         QTest::newRow("Main") << 0;
         QTest::newRow("frmselectgame") << 1;
-        for (const GameRow &game : GameTable())
+        for (const GameRow &game : gameTable())
             QTest::newRow(qPrintable(game.caption())) << game.button;
     }
     void everyWindowReadsTheSameOnADarkDesktop()

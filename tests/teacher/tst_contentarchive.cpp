@@ -118,7 +118,7 @@ private slots:
         const ContentArchive archive = ReadContentArchive(zip);
         QVERIFY2(archive.ok, qPrintable(archive.why));
         QCOMPARE(archive.title, QStringLiteral("Το υλικό της τάξης"));
-        QCOMPARE(archive.dataFiles.size(), Catalogue().size());
+        QCOMPARE(archive.dataFiles.size(), catalogue().size());
 
         QTemporaryDir kit;
         QDir(kit.path()).mkpath(QStringLiteral("files"));
@@ -142,7 +142,7 @@ private slots:
                      qPrintable(name));
             compared.append(name);
         }
-        QCOMPARE(compared.size(), Catalogue().size() + exported.pictures);
+        QCOMPARE(compared.size(), catalogue().size() + exported.pictures);
     }
 
     void hostileArchiveRefused_data()

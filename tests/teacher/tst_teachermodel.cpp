@@ -45,7 +45,7 @@ void write(const QString &path, const QByteArray &bytes)
 
 const CatalogueRow &game(const char *window)
 {
-    return *CatalogueGame(QString::fromLatin1(window));
+    return *catalogueGame(QString::fromLatin1(window));
 }
 
 } // namespace
@@ -67,7 +67,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QByteArray>("bytes");
-        for (const CatalogueRow &row : Catalogue())
+        for (const CatalogueRow &row : catalogue())
             QTest::newRow(qPrintable(row.file))
                 << row.window << readAll(QStringLiteral(DIATROFI_CONTENT_DIR "/") + row.file);
         const QString text = QStringLiteral("ΜΗΛΟ=Φρούτο\r\n# σχόλιο\r\nλάθος\r\n");
@@ -90,8 +90,8 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QByteArray, bytes);
         QVERIFY(bytes != "<none>");
-        write(m_kit.filePath(CatalogueGame(window)->file), bytes);
-        GameFile file = GameFile::open(m_kit.path(), *CatalogueGame(window));
+        write(m_kit.filePath(catalogueGame(window)->file), bytes);
+        GameFile file = GameFile::open(m_kit.path(), *catalogueGame(window));
         QVERIFY(!file.isReadOnly());
         QCOMPARE(file.toBytes(), bytes);
         QVERIFY(!file.isModified());
@@ -102,12 +102,12 @@ private slots:
         // A file of lines in two encodings is named so, with the lines of each.
         QCOMPARE(file.mixedEncoding().contains(QStringLiteral("γραμμ")),
                  QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("1253 line")));
-        const Records<QStringList> read = CatalogueGame(window)->readLines(lines);
+        const Records<QStringList> read = catalogueGame(window)->readLines(lines);
         QCOMPARE(file.playableCount(), read.entries.size());
         for (int number : read.lineNumbers)
             QCOMPARE(file.verdict(number - 1).kind, Kind::Entry);
         QCOMPARE(file.save().status, GameFile::SaveStatus::Saved);
-        QCOMPARE(readAll(m_kit.filePath(CatalogueGame(window)->file)), bytes);
+        QCOMPARE(readAll(m_kit.filePath(catalogueGame(window)->file)), bytes);
     }
 
     // A word typed the natural way is stored the game's way; a letter the game cannot play

@@ -187,7 +187,7 @@ void TestTeacherPictures::shippedPairsAgreeWithTheirLines()
     const int tolerance = int(DiffGame::HitTolerance / 15);
     QFile file(QStringLiteral(DIATROFI_CONTENT_FILES "/diff.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const Records<DiffRecord> pairs = ParseDiffRecords(decodeTextLines(file.readAll()));
+    const Records<DiffRecord> pairs = parseDiffRecords(decodeTextLines(file.readAll()));
     QVERIFY(pairs.entries.size() >= 4);
     for (const DiffRecord &pair : pairs.entries) {
         const QImage right(QStringLiteral(DIATROFI_CONTENT_FILES "/") + pair.RightPicture);

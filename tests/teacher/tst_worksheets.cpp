@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(pages.size(), 4); // two sheets, then their two answer pages
         QStringList boards;
         for (int b = 0; b < 2; ++b) {
-            game.BuildBoard(ParseWordFile(lines).entries);
+            game.BuildBoard(parseWordFile(lines).entries);
             const QString rows = game.Rows().join(QString());
             QCOMPARE(game.Words(), Words.first(9)); // only the first ten lines are read
             QVERIFY2(grids[b].contains(rows), qPrintable(grids[b]));
@@ -267,14 +267,14 @@ private slots:
         QTest::addColumn<QString>("message");
         const QStringList tooLong{"ΠΟΛΥΜΑΚΡΙΑΛΕΞΗ", ""};
         QTest::newRow("word search: no usable word") << "lexis" << tooLong << "nothing-lexis.pdf"
-                                                     << ParseWordFile(tooLong).problem->message();
+                                                     << parseWordFile(tooLong).problem->message();
         const QStringList noAnswer{"Ερώτηση|α|β|γ|4", "Ερώτηση|α|β"};
         QuizGame quiz;
         QTest::newRow("quiz: no usable question")
             << "gnosis" << noAnswer << "nothing-gnosis.pdf" << quiz.Load(noAnswer)->message();
         const QStringList noWord{"# μόνο σχόλιο", "ΜΗΛΟ"};
         QTest::newRow("hangman: no usable entry") << "kremala" << noWord << "nothing-kremala.pdf"
-                                                  << ParseWordList(noWord).problem->message();
+                                                  << parseWordList(noWord).problem->message();
         QTest::newRow("a folder that does not exist")
             << "lexis" << Words << "no such folder/lexis.pdf"
             << QStringLiteral("Το αρχείο «%1» δεν μπορεί να γραφτεί");

@@ -95,7 +95,7 @@ static int shootWindowsAtScale()
     WhenReady([&] { return main.selectionWindow() && IsActiveModal(main.selectionWindow()); },
               [&] {
                   SelectGameWindow *selection = main.selectionWindow();
-                  for (const GameRow &game : GameTable())
+                  for (const GameRow &game : gameTable())
                       OpenGame(selection, game.button, [&](DesignWindow *window) {
                           Save(window, window->objectName() + scale);
                       });
@@ -135,7 +135,7 @@ int main(int argc, char *argv[])
 
     // Every page a button shows, at 1024 x 768.
     for (int i = 0; i < NavigationButtonCount; ++i) {
-        const NavigationButton &button = NavigationButtons()[i];
+        const NavigationButton &button = navigationButtons()[i];
         if (button.opensGameSelection)
             continue;
         Control<QPushButton>(&main, QStringLiteral("Command1"), i)->click();
@@ -151,7 +151,7 @@ int main(int argc, char *argv[])
                   Settle(200);
                   Save(selection, QStringLiteral("select-game"));
                   // Every game as it opens, then each game's own states.
-                  for (const GameRow &game : GameTable())
+                  for (const GameRow &game : gameTable())
                       shootGame(selection, game.button);
                   listedGameShots(selection);
                   selection->close();

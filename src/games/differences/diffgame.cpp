@@ -15,7 +15,7 @@ constexpr int Pieces = 14;
 RecordRules pairRules()
 {
     RecordRules rules;
-    rules.file = DiffGame::FileName();
+    rules.file = DiffGame::fileName();
     rules.lineFormat = QStringLiteral("σωστή εικόνα|εικόνα με τις διαφορές|x1|y1|x2|y2|x3|y3|x4|"
                                       "y4|x5|y5|πλήθος διαφορών|προσπάθειες");
     rules.maxLines = DiffGame::MaxLines;
@@ -122,7 +122,7 @@ auto playablePairLine(const PictureCheck &readable)
                 return ParsedLine<DiffRecord>(LeaveOut{*bad});
             if (!readable)
                 continue;
-            if (auto problem = readable(DiffGame::PictureFile(name)))
+            if (auto problem = readable(DiffGame::pictureFile(name)))
                 return ParsedLine<DiffRecord>(LeaveOut{PictureOnLine(*problem, name)});
         }
         return parsed;
@@ -135,18 +135,18 @@ QStringList ClickOutcome::messages() const
 {
     QStringList texts;
     if (won)
-        texts << DiffGame::WonMessage();
+        texts << DiffGame::wonMessage();
     if (lost)
-        texts << DiffGame::LostMessage();
+        texts << DiffGame::lostMessage();
     return texts;
 }
 
-RecordRules DiffGame::Rules()
+RecordRules DiffGame::rules()
 {
     return pairRules();
 }
 
-const LineShape &DiffGame::Shape()
+const LineShape &DiffGame::shape()
 {
     static const LineShape shape = [] {
         LineShape s{QLatin1Char('|'),
@@ -163,12 +163,12 @@ const LineShape &DiffGame::Shape()
     return shape;
 }
 
-ParsedLine<DiffRecord> DiffGame::ParseLine(const QString &line)
+ParsedLine<DiffRecord> DiffGame::parseLine(const QString &line)
 {
     return parsePairLine(line);
 }
 
-QStringList DiffGame::Fields(const DiffRecord &pair)
+QStringList DiffGame::fields(const DiffRecord &pair)
 {
     QStringList fields{pair.RightPicture, pair.LeftPicture};
     for (int i = 0; i < DiffRecord::MaxDifferences; ++i)
@@ -182,7 +182,7 @@ Records<DiffRecord> LoadDiffRecords(const PictureCheck &readable)
     return readRecords<DiffRecord>(pairRules(), playablePairLine(readable));
 }
 
-Records<DiffRecord> ParseDiffRecords(const QStringList &lines, const PictureCheck &readable)
+Records<DiffRecord> parseDiffRecords(const QStringList &lines, const PictureCheck &readable)
 {
     return parseRecords<DiffRecord>(lines, pairRules(), playablePairLine(readable));
 }
@@ -192,7 +192,7 @@ int ChooseDiffRecord(RandomSource &random, int lines)
     return int(ScaledDraw(random.next(), 10000.0, lines)) + 1;
 }
 
-QString DiffGame::PictureFile(const QString &name)
+QString DiffGame::pictureFile(const QString &name)
 {
     return QStringLiteral("files\\") + name;
 }
@@ -243,7 +243,7 @@ ClickOutcome DiffGame::ClickPicture(float x, float y, float tx, float ty)
     return outcome;
 }
 
-KitNeeds DiffGame::CheckKit(const PictureCheck &readable)
+KitNeeds DiffGame::checkKit(const PictureCheck &readable)
 {
     const Records<DiffRecord> records = LoadDiffRecords(readable);
     KitNeeds needs;
@@ -253,9 +253,9 @@ KitNeeds DiffGame::CheckKit(const PictureCheck &readable)
         const int line = records.lineNumbers[k];
         for (const QString &name :
              {records.entries[k].RightPicture, records.entries[k].LeftPicture}) {
-            needs.pictures.append({PictureFile(name), size, QSize(), true, FileName(), line, name});
-            if (auto other = nameDiffersFromFile(PictureFile(name), name))
-                needs.warnings.append({FileName(), line, *other});
+            needs.pictures.append({pictureFile(name), size, QSize(), true, fileName(), line, name});
+            if (auto other = nameDiffersFromFile(pictureFile(name), name))
+                needs.warnings.append({fileName(), line, *other});
         }
     }
     return needs;

@@ -36,7 +36,7 @@ struct DiffRecord
     friend bool operator==(const DiffRecord &, const DiffRecord &) = default;
 };
 
-// Reads the first ten lines of "files/diff.txt" (see ParseDiffRecords).
+// Reads the first ten lines of "files/diff.txt" (see parseDiffRecords).
 Records<DiffRecord> LoadDiffRecords(const PictureCheck &readable = {});
 
 // The pairs of the lines of a difference file; only the first ten lines count. A line is cut at
@@ -48,7 +48,7 @@ Records<DiffRecord> LoadDiffRecords(const PictureCheck &readable = {});
 // on the 300 x 300 pixels of the pictures reaches: more than DiffGame::HitReach beyond them) or
 // never lost (Attempts below 1); a picture name too long for a file, or a picture that readable
 // finds unusable, so that the draw is among playable pairs only.
-Records<DiffRecord> ParseDiffRecords(const QStringList &lines, const PictureCheck &readable = {});
+Records<DiffRecord> parseDiffRecords(const QStringList &lines, const PictureCheck &readable = {});
 
 // The number (1 to lines) of the pair to play: one draw r, v = r * 10000 rounded half to even,
 // pair (v mod lines) + 1. Requires lines >= 1.
@@ -95,23 +95,23 @@ public:
     static constexpr double MarkRadius = 150; // twips
     static constexpr int MarkPenWidth = 3;    // pixels
 
-    static QString FileName() { return QStringLiteral("files/diff.txt"); }
+    static QString fileName() { return QStringLiteral("files/diff.txt"); }
     // How the pair file is read: its line format, and only its first ten lines.
-    static RecordRules Rules();
+    static RecordRules rules();
     // The line's fields: both pictures, x and y of the five differences, count and attempts.
-    static const LineShape &Shape();
-    // One line of the pair file, as ParseDiffRecords reads it.
-    static ParsedLine<DiffRecord> ParseLine(const QString &line);
-    static QStringList Fields(const DiffRecord &pair);
-    // The lines as the game reads them (see ParseDiffRecords).
-    static Records<DiffRecord> ReadLines(const QStringList &lines, const PictureCheck &readable)
+    static const LineShape &shape();
+    // One line of the pair file, as parseDiffRecords reads it.
+    static ParsedLine<DiffRecord> parseLine(const QString &line);
+    static QStringList fields(const DiffRecord &pair);
+    // The lines as the game reads them (see parseDiffRecords).
+    static Records<DiffRecord> readLines(const QStringList &lines, const PictureCheck &readable)
     {
-        return ParseDiffRecords(lines, readable);
+        return parseDiffRecords(lines, readable);
     }
     // A picture named in the file, as the program names it: "files\\" + name.
-    static QString PictureFile(const QString &name);
-    static QString WonMessage() { return QStringLiteral("Κερδίσατε...."); }
-    static QString LostMessage() { return QStringLiteral("Ξαναπροσπαθήστε...."); }
+    static QString pictureFile(const QString &name);
+    static QString wonMessage() { return QStringLiteral("Κερδίσατε...."); }
+    static QString lostMessage() { return QStringLiteral("Ξαναπροσπαθήστε...."); }
 
     // Reads the pairs, draws one among those whose pictures readable accepts and starts it. The
     // problem when the file cannot be read or holds no usable pair; nothing is drawn then, and
@@ -139,7 +139,7 @@ public:
 
     // The file's problems, with each pair whose picture readable refuses, and both pictures of
     // every usable pair, for the kit checker.
-    static KitNeeds CheckKit(const PictureCheck &readable);
+    static KitNeeds checkKit(const PictureCheck &readable);
 
 private:
     DiffRecord m_pair;

@@ -95,12 +95,12 @@ std::optional<DataProblem> DiffWindow::load()
     const DiffRecord &pair = m_game.Pair();
     // A picture changed since it was checked is told, as then, as the file's.
     const auto changed = [](const Picture &picture, const QString &name) {
-        return DataProblem{DiffGame::FileName(), 0, PictureOnLine(*picture.problem, name)};
+        return DataProblem{DiffGame::fileName(), 0, PictureOnLine(*picture.problem, name)};
     };
-    const Picture right = loadPicture(DiffGame::PictureFile(pair.RightPicture));
+    const Picture right = loadPicture(DiffGame::pictureFile(pair.RightPicture));
     if (!right.ok())
         return changed(right, pair.RightPicture);
-    const Picture left = loadPicture(DiffGame::PictureFile(pair.LeftPicture));
+    const Picture left = loadPicture(DiffGame::pictureFile(pair.LeftPicture));
     if (!left.ok())
         return changed(left, pair.LeftPicture);
     m_rightPicture->setPicture(right.pixmap);

@@ -11,7 +11,7 @@ namespace {
 RecordRules wordListRules()
 {
     RecordRules rules;
-    rules.file = HangmanGame::FileName();
+    rules.file = HangmanGame::fileName();
     rules.lineFormat = QStringLiteral("ΛΕΞΗ=βοήθεια");
     rules.maxEntries = WordList::MaxEntries;
     rules.beyondLimit = QStringLiteral("χωράνε ως %1 λέξεις· οι υπόλοιπες δεν διαβάζονται.")
@@ -59,12 +59,12 @@ WordList toWordList(const Records<HangmanEntry> &records)
 
 } // namespace
 
-RecordRules HangmanGame::Rules()
+RecordRules HangmanGame::rules()
 {
     return wordListRules();
 }
 
-const LineShape &HangmanGame::Shape()
+const LineShape &HangmanGame::shape()
 {
     static const LineShape shape{QLatin1Char('='),
                                  {{QStringLiteral("Λέξη"), FieldKind::GameWord},
@@ -73,12 +73,12 @@ const LineShape &HangmanGame::Shape()
     return shape;
 }
 
-ParsedLine<HangmanEntry> HangmanGame::ParseLine(const QString &line)
+ParsedLine<HangmanEntry> HangmanGame::parseLine(const QString &line)
 {
     return parseWordLine(line);
 }
 
-WordList ParseWordList(const QStringList &lines)
+WordList parseWordList(const QStringList &lines)
 {
     return toWordList(parseRecords<HangmanEntry>(lines, wordListRules(), parseWordLine));
 }
@@ -139,19 +139,19 @@ HangmanGame::Outcome HangmanGame::GuessLetter(int j)
     return m_over ? Outcome::Won : Outcome::Hit;
 }
 
-QString HangmanGame::PictureFile(int picture)
+QString HangmanGame::pictureFile(int picture)
 {
     return QStringLiteral("files/kr%1.bmp").arg(picture);
 }
 
-KitNeeds HangmanGame::CheckKit()
+KitNeeds HangmanGame::checkKit()
 {
     KitNeeds needs;
     needs.problems = problemsOf(readRecords<HangmanEntry>(wordListRules(), parseWordLine));
     for (int n = FirstPicture; n <= LastPicture; ++n)
         // Drawn from the window's corner at its own size: another size plays, on the window's
         // grey where the picture is smaller.
-        needs.pictures.append({PictureFile(n), QSize(640, 480), QSize(), true});
+        needs.pictures.append({pictureFile(n), QSize(640, 480), QSize(), true});
     return needs;
 }
 

@@ -55,7 +55,7 @@ struct HangmanEntry
 // letter boxes that fit across the window, a hint holding a hidden character (isHiddenCharacter:
 // a tab, a direction override), and, before any of these is looked at, a line longer than
 // WordList::MaxLineLength. Entries after the 1000th are ignored.
-WordList ParseWordList(const QStringList &lines);
+WordList parseWordList(const QStringList &lines);
 
 class HangmanGame
 {
@@ -67,16 +67,16 @@ public:
 
     explicit HangmanGame(RandomSource &random) : m_random(random) {}
 
-    static QString FileName() { return QStringLiteral("files/limata.txt"); }
+    static QString fileName() { return QStringLiteral("files/limata.txt"); }
     // How the word list is read: its line format and its limit of entries.
-    static RecordRules Rules();
+    static RecordRules rules();
     // The line's fields: the word, then the hint; "#" starts a comment.
-    static const LineShape &Shape();
-    // One line of the word list, as ParseWordList reads it.
-    static ParsedLine<HangmanEntry> ParseLine(const QString &line);
-    static QStringList Fields(const HangmanEntry &entry) { return {entry.word, entry.help}; }
+    static const LineShape &shape();
+    // One line of the word list, as parseWordList reads it.
+    static ParsedLine<HangmanEntry> parseLine(const QString &line);
+    static QStringList fields(const HangmanEntry &entry) { return {entry.word, entry.help}; }
 
-    // Reads "files/limata.txt" for a new opening of the window (see ParseWordList); the problem
+    // Reads "files/limata.txt" for a new opening of the window (see parseWordList); the problem
     // when there is nothing to play, and then no list.
     std::optional<DataProblem> LoadWordList();
     // Opens the game's data, as every game does: the problem when it cannot be played. random
@@ -103,10 +103,10 @@ public:
     bool Used(int j) const { return j >= 0 && j < AlphabetSize && m_used[j]; }
 
     // "files/kr" + N + ".bmp" for picture N.
-    static QString PictureFile(int picture);
+    static QString pictureFile(int picture);
 
     // The word list's problems and the seven gallows pictures, for the kit checker.
-    static KitNeeds CheckKit();
+    static KitNeeds checkKit();
 
 private:
     RandomSource &m_random;

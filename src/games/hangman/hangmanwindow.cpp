@@ -94,7 +94,7 @@ std::optional<DataProblem> HangmanWindow::load()
     // be shown refuses the game, by name. Each is kept when it is first shown, so the window
     // opens at once.
     for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n)
-        if (auto problem = checkPicture(HangmanGame::PictureFile(n)))
+        if (auto problem = checkPicture(HangmanGame::pictureFile(n)))
             return problem;
     discardBoxes();
     prepareGame();
@@ -157,7 +157,7 @@ void HangmanWindow::showPicture(int number)
 {
     if (m_pictures[number].isNull()) {
         // Checked at load: should it fail all the same, the last picture stays on show.
-        const Picture picture = loadPicture(HangmanGame::PictureFile(number));
+        const Picture picture = loadPicture(HangmanGame::pictureFile(number));
         if (!picture.ok())
             return;
         m_pictures[number] = picture.pixmap;

@@ -12,7 +12,7 @@ namespace {
 RecordRules pictureListRules()
 {
     RecordRules rules;
-    rules.file = PuzzleGame::FileName();
+    rules.file = PuzzleGame::fileName();
     rules.lineFormat = QStringLiteral("όνομα εικόνας του φακέλου files (π.χ. frouta.bmp)");
     rules.maxLines = PuzzleGame::MaxNames;
     return rules;
@@ -37,7 +37,7 @@ auto playableNameLine(const PictureCheck &readable)
     return [&readable](const QString &line) {
         ParsedLine<QString> parsed = parseNameLine(line);
         if (const QString *name = std::get_if<QString>(&parsed); name && readable)
-            if (auto problem = readable(PuzzleGame::PictureFile(*name)))
+            if (auto problem = readable(PuzzleGame::pictureFile(*name)))
                 return ParsedLine<QString>(LeaveOut{PictureOnLine(*problem, *name)});
         return parsed;
     };
@@ -50,18 +50,18 @@ Records<QString> readPictureList(const PictureCheck &readable)
 
 } // namespace
 
-RecordRules PuzzleGame::Rules()
+RecordRules PuzzleGame::rules()
 {
     return pictureListRules();
 }
 
-const LineShape &PuzzleGame::Shape()
+const LineShape &PuzzleGame::shape()
 {
     static const LineShape shape{{}, {{QStringLiteral("Εικόνα"), FieldKind::Picture}}, {}};
     return shape;
 }
 
-ParsedLine<QString> PuzzleGame::ParseLine(const QString &line)
+ParsedLine<QString> PuzzleGame::parseLine(const QString &line)
 {
     return parseNameLine(line);
 }
@@ -71,7 +71,7 @@ PuzzleGame::PuzzleGame(RandomSource &random) : m_random(random)
     take({});
 }
 
-QString PuzzleGame::PictureFile(const QString &name)
+QString PuzzleGame::pictureFile(const QString &name)
 {
     return QStringLiteral("files\\") + name;
 }
@@ -81,14 +81,14 @@ std::optional<DataProblem> PuzzleGame::LoadPictureNames(const PictureCheck &read
     return take(readPictureList(readable));
 }
 
-Records<QString> PuzzleGame::ReadLines(const QStringList &lines, const PictureCheck &readable)
+Records<QString> PuzzleGame::readLines(const QStringList &lines, const PictureCheck &readable)
 {
     return parseRecords<QString>(lines, pictureListRules(), playableNameLine(readable));
 }
 
 std::optional<DataProblem> PuzzleGame::Load(const QStringList &lines, const PictureCheck &readable)
 {
-    return take(ReadLines(lines, readable));
+    return take(readLines(lines, readable));
 }
 
 std::optional<DataProblem> PuzzleGame::take(const Records<QString> &records)
@@ -104,13 +104,13 @@ std::optional<DataProblem> PuzzleGame::take(const Records<QString> &records)
 
 int PuzzleGame::ChoosePicture()
 {
-    m_chosen = int(ScaledDraw(m_random.next(), 10000.0, PictureCount())) + 1;
+    m_chosen = int(ScaledDraw(m_random.next(), 10000.0, pictureCount())) + 1;
     return m_chosen;
 }
 
 QString PuzzleGame::ChosenPictureFile() const
 {
-    return m_chosen > 0 ? PictureFile(m_names.at(m_chosen - 1)) : QString();
+    return m_chosen > 0 ? pictureFile(m_names.at(m_chosen - 1)) : QString();
 }
 
 void PuzzleGame::DealPieces()
@@ -146,7 +146,7 @@ PuzzleGame::Drop PuzzleGame::DropPiece(int i, int k)
     return PiecesInTray() == 0 ? Drop::Solved : Drop::Placed;
 }
 
-KitNeeds PuzzleGame::CheckKit(const PictureCheck &readable)
+KitNeeds PuzzleGame::checkKit(const PictureCheck &readable)
 {
     KitNeeds needs;
     const Records<QString> records = readPictureList(readable);
@@ -155,10 +155,10 @@ KitNeeds PuzzleGame::CheckKit(const PictureCheck &readable)
     for (qsizetype k = 0; k < records.entries.size(); ++k) {
         const QString &name = records.entries[k];
         const int line = records.lineNumbers[k];
-        needs.pictures.append({PictureFile(name), DesignPictureSize, DesignPictureSize, true,
-                               FileName(), line, name});
-        if (auto other = nameDiffersFromFile(PictureFile(name), name))
-            needs.warnings.append({FileName(), line, *other});
+        needs.pictures.append({pictureFile(name), DesignPictureSize, DesignPictureSize, true,
+                               fileName(), line, name});
+        if (auto other = nameDiffersFromFile(pictureFile(name), name))
+            needs.warnings.append({fileName(), line, *other});
     }
     return needs;
 }

@@ -35,18 +35,18 @@ public:
     // The board is laid out for pictures of this size: cells of 70 x 70 pixels.
     static constexpr QSize DesignPictureSize{280, 280};
 
-    static QString FileName() { return QStringLiteral("files/puzzle.txt"); }
+    static QString fileName() { return QStringLiteral("files/puzzle.txt"); }
     // How the picture list is read: its line format, and only its first ten lines.
-    static RecordRules Rules();
+    static RecordRules rules();
     // The line is the one picture name.
-    static const LineShape &Shape();
+    static const LineShape &shape();
     // One line of the picture list, as Load reads it.
-    static ParsedLine<QString> ParseLine(const QString &line);
-    static QStringList Fields(const QString &name) { return {name}; }
+    static ParsedLine<QString> parseLine(const QString &line);
+    static QStringList fields(const QString &name) { return {name}; }
     // The lines as Load reads them (a name whose picture readable refuses is left out).
-    static Records<QString> ReadLines(const QStringList &lines, const PictureCheck &readable);
+    static Records<QString> readLines(const QStringList &lines, const PictureCheck &readable);
     // The picture called name: "files\\" + name, with the backslash as the program writes it.
-    static QString PictureFile(const QString &name);
+    static QString pictureFile(const QString &name);
 
     // 0 <= c < Pieces.
     static int CellRow(int c) { return c / Columns; }
@@ -69,21 +69,21 @@ public:
     // Takes the picture names of a new opening from the lines of the file. Only the first ten
     // lines count; each is a name as written (nothing trimmed). An empty line names no picture,
     // a name too long for a file names none either, and one whose picture readable finds
-    // unusable cannot be played: each is left out and recorded in LeftOutLines(), before the
+    // unusable cannot be played: each is left out and recorded in leftOutLines(), before the
     // draw. No puzzle is dealt yet.
     std::optional<DataProblem> Load(const QStringList &lines, const PictureCheck &readable = {});
 
-    // Numbered 1 to PictureCount() in file order; PictureNames()[n - 1] is picture n.
+    // Numbered 1 to pictureCount() in file order; PictureNames()[n - 1] is picture n.
     const QStringList &PictureNames() const { return m_names; }
-    int PictureCount() const { return int(m_names.size()); }
-    const QList<DataProblem> &LeftOutLines() const { return m_leftOut; }
+    int pictureCount() const { return int(m_names.size()); }
+    const QList<DataProblem> &leftOutLines() const { return m_leftOut; }
 
-    // Draws r; v = r * 10000 rounded, halves to even; picture (v mod PictureCount()) + 1.
+    // Draws r; v = r * 10000 rounded, halves to even; picture (v mod pictureCount()) + 1.
     // Requires a loaded list.
     int ChoosePicture();
-    // 1 to PictureCount() once chosen; 0 before.
+    // 1 to pictureCount() once chosen; 0 before.
     int ChosenPicture() const { return m_chosen; }
-    // The chosen picture's file, as PictureFile names it; empty before the choice.
+    // The chosen picture's file, as pictureFile names it; empty before the choice.
     QString ChosenPictureFile() const;
 
     // Deals the sixteen cells to the tray places 0 to 15, one draw each in that order: the pool
@@ -108,7 +108,7 @@ public:
 
     // The picture list's problems, with each line whose picture readable refuses, and every
     // picture of the other lines, for the kit checker.
-    static KitNeeds CheckKit(const PictureCheck &readable);
+    static KitNeeds checkKit(const PictureCheck &readable);
 
 private:
     std::optional<DataProblem> take(const Records<QString> &records);

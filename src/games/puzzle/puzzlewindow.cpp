@@ -94,7 +94,7 @@ std::optional<DataProblem> PuzzleWindow::load()
         loadImage(m_game.ChosenPictureFile(), PuzzleGame::DesignPictureSize);
     if (!picture.ok()) // changed since it was checked: told, as then, as the file's
         return DataProblem{
-            PuzzleGame::FileName(), 0,
+            PuzzleGame::fileName(), 0,
             PictureOnLine(*picture.problem, m_game.PictureNames().at(m_game.ChosenPicture() - 1))};
     const PictureClip clip(picture.image, PuzzleGame::Rows, PuzzleGame::Columns,
                            PuzzleGame::DesignPictureSize);

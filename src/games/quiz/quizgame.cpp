@@ -10,7 +10,7 @@ namespace {
 RecordRules questionRules()
 {
     RecordRules rules;
-    rules.file = QuizGame::FileName();
+    rules.file = QuizGame::fileName();
     rules.lineFormat = QStringLiteral(
         "ερώτηση|απάντηση Α|απάντηση Β|απάντηση Γ|αριθμός της σωστής απάντησης, 1, 2 ή 3");
     rules.maxLines = QuizGame::MaxQuestions;
@@ -47,12 +47,12 @@ ParsedLine<QuizQuestion> parseQuestionLine(const QString &line)
 
 } // namespace
 
-RecordRules QuizGame::Rules()
+RecordRules QuizGame::rules()
 {
     return questionRules();
 }
 
-const LineShape &QuizGame::Shape()
+const LineShape &QuizGame::shape()
 {
     static const LineShape shape{QLatin1Char('|'),
                                  {{QStringLiteral("Ερώτηση"), FieldKind::Text},
@@ -64,18 +64,18 @@ const LineShape &QuizGame::Shape()
     return shape;
 }
 
-ParsedLine<QuizQuestion> QuizGame::ParseLine(const QString &line)
+ParsedLine<QuizQuestion> QuizGame::parseLine(const QString &line)
 {
     return parseQuestionLine(line);
 }
 
-QStringList QuizGame::Fields(const QuizQuestion &question)
+QStringList QuizGame::fields(const QuizQuestion &question)
 {
     return {question.Question, question.Answer1, question.Answer2, question.Answer3,
             QString::number(question.CorrectAnswer)};
 }
 
-QStringList QuizGame::Warnings(const QuizQuestion &question)
+QStringList QuizGame::warnings(const QuizQuestion &question)
 {
     QStringList warnings;
     if (question.Question.trimmed().isEmpty())
@@ -117,7 +117,7 @@ std::optional<DataProblem> QuizGame::take(const Records<QuizQuestion> &records)
     return std::nullopt;
 }
 
-KitNeeds QuizGame::CheckKit()
+KitNeeds QuizGame::checkKit()
 {
     KitNeeds needs;
     const Records<QuizQuestion> records =
@@ -185,7 +185,7 @@ int QuizGame::Percentage() const
     return int(roundHalfEven(double(m_totalPoints) * 10.0 / QuestionCount()));
 }
 
-QString QuizGame::ClosingMessage() const
+QString QuizGame::closingMessage() const
 {
     if (QuestionCount() == 0)
         return {};

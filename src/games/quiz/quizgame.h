@@ -41,22 +41,22 @@ public:
     // a longer line is left out before it is cut.
     static constexpr int MaxLineLength = 4000;
 
-    static QString FileName() { return QStringLiteral("files/gnosis.txt"); }
+    static QString fileName() { return QStringLiteral("files/gnosis.txt"); }
     // How the question file is read: its line format, and only its first ten lines.
-    static RecordRules Rules();
+    static RecordRules rules();
     // The line's fields: the question, answers "A", "B" and "Γ", the right answer's number.
-    static const LineShape &Shape();
+    static const LineShape &shape();
     // One line of the question file, as Load reads it.
-    static ParsedLine<QuizQuestion> ParseLine(const QString &line);
-    static QStringList Fields(const QuizQuestion &question);
+    static ParsedLine<QuizQuestion> parseLine(const QString &line);
+    static QStringList fields(const QuizQuestion &question);
     // What plays but not as meant: an empty question, three empty answers or else an empty right
     // answer (blanks count as empty). The checker and the workshop tell them on the line.
-    static QStringList Warnings(const QuizQuestion &question);
+    static QStringList warnings(const QuizQuestion &question);
 
     enum class Outcome {
         Wrong,         // the row is hidden, the question is worth 4 less, the player tries again
         RightNext,     // points added, the next question is on show
-        RightFinished, // points added to the last question: show ClosingMessage(), then close
+        RightFinished, // points added to the last question: show closingMessage(), then close
         Ignored,       // no question on show, a hidden row or a row out of 0..2: nothing changed
     };
 
@@ -73,16 +73,16 @@ public:
     // "A", "B", "Γ", and the number of the right answer; later fields are ignored and nothing is
     // trimmed from the texts. A line with fewer than five fields, or whose fifth field is not
     // 1, 2 or 3 (blanks around the digit allowed), could never be answered right: it is left
-    // out, recorded in LeftOutLines(), and the quiz goes on with the rest; so is a line whose
+    // out, recorded in leftOutLines(), and the quiz goes on with the rest; so is a line whose
     // question or answer holds a hidden character (isHiddenCharacter: a tab, a NUL, a direction
     // override), and, before anything else is looked at, a line longer than MaxLineLength.
     std::optional<DataProblem> Load(const QStringList &lines);
 
     // The question file's problems, for the kit checker.
-    static KitNeeds CheckKit();
+    static KitNeeds checkKit();
 
     // Every line Load left out, with its line number, in file order.
-    const QList<DataProblem> &LeftOutLines() const { return m_leftOut; }
+    const QList<DataProblem> &leftOutLines() const { return m_leftOut; }
 
     // 0 to 10.
     int QuestionCount() const { return int(m_questions.size()); }
@@ -113,7 +113,7 @@ public:
 
     // "Κερδίσατε 26 μονάδες από τις 30. Ποσοστό 87%": the points gained, the points possible
     // and the percentage rounded to a whole number. Empty without questions.
-    QString ClosingMessage() const;
+    QString closingMessage() const;
     // TotalPoints() out of 10 per question, in whole percent.
     int Percentage() const;
 

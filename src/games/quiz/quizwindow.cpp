@@ -152,7 +152,7 @@ void QuizWindow::answer(int k)
         break;
     case QuizGame::Outcome::RightFinished:
         showScore();
-        MessageBoxes::ok(this, m_game.ClosingMessage());
+        MessageBoxes::ok(this, m_game.closingMessage());
         unload();
         break;
     case QuizGame::Outcome::Ignored:

@@ -10,7 +10,7 @@ namespace {
 RecordRules wordRules()
 {
     RecordRules rules;
-    rules.file = WordGame::FileName();
+    rules.file = WordGame::fileName();
     rules.lineFormat = QStringLiteral("μία λέξη από 1 έως %1 γράμματα").arg(WordGame::MaxLength);
     rules.maxLines = WordGame::MaxWords;
     return rules;
@@ -37,7 +37,7 @@ ParsedLine<QString> parseWordLine(const QString &line)
     return word;
 }
 
-// The file read as ParseWordFile reads lines.
+// The file read as parseWordFile reads lines.
 Records<QString> readWords()
 {
     return readRecords<QString>(wordRules(), parseWordLine);
@@ -45,23 +45,23 @@ Records<QString> readWords()
 
 } // namespace
 
-RecordRules WordGame::Rules()
+RecordRules WordGame::rules()
 {
     return wordRules();
 }
 
-const LineShape &WordGame::Shape()
+const LineShape &WordGame::shape()
 {
     static const LineShape shape{{}, {{QStringLiteral("Λέξη"), FieldKind::GameWord}}, {}};
     return shape;
 }
 
-ParsedLine<QString> WordGame::ParseLine(const QString &line)
+ParsedLine<QString> WordGame::parseLine(const QString &line)
 {
     return parseWordLine(line);
 }
 
-Records<QString> ParseWordFile(const QStringList &lines)
+Records<QString> parseWordFile(const QStringList &lines)
 {
     return parseRecords<QString>(lines, wordRules(), parseWordLine);
 }
@@ -205,7 +205,7 @@ WordGame::ClickResult WordGame::EvaluateSelection()
     return result;
 }
 
-KitNeeds WordGame::CheckKit()
+KitNeeds WordGame::checkKit()
 {
     KitNeeds needs;
     const Records<QString> records = readWords();
@@ -225,7 +225,7 @@ KitNeeds WordGame::CheckKit()
     for (qsizetype k = 0; k < records.entries.size(); ++k)
         if (unplaced[k] > 0)
             needs.warnings.append(
-                DataProblem{FileName(), records.lineNumbers[k],
+                DataProblem{fileName(), records.lineNumbers[k],
                             QStringLiteral("η λέξη %1 δεν χώρεσε στο ταμπλό σε %2 από "
                                            "τα %3 παιχνίδια που δοκιμάστηκαν· βάλτε τις μεγάλες "
                                            "λέξεις πρώτες στο αρχείο.")

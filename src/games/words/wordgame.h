@@ -21,7 +21,7 @@ class RandomSource;
 // control character), or one longer than WordGame::MaxLength letters, could never be found on
 // the board: it is left out with the reason (a line longer than WordGame::MaxLineLength before
 // anything else).
-Records<QString> ParseWordFile(const QStringList &lines);
+Records<QString> parseWordFile(const QStringList &lines);
 
 // The word search without a window: a 10 x 10 board of single letters built from the word list
 // "files/lexis.txt", the words still to find, and the marking of cells. Cell index 0 to 99:
@@ -39,14 +39,14 @@ public:
     static constexpr int MaxMisses = 5; // the fifth failed marking loses
     static constexpr int TriesPerDirection = 1000;
 
-    static QString FileName() { return QStringLiteral("files/lexis.txt"); }
+    static QString fileName() { return QStringLiteral("files/lexis.txt"); }
     // How the word file is read: its line format, and only its first ten lines.
-    static RecordRules Rules();
+    static RecordRules rules();
     // The line is the one word.
-    static const LineShape &Shape();
-    // One line of the word file, as ParseWordFile reads it.
-    static ParsedLine<QString> ParseLine(const QString &line);
-    static QStringList Fields(const QString &word) { return {word}; }
+    static const LineShape &shape();
+    // One line of the word file, as parseWordFile reads it.
+    static ParsedLine<QString> parseLine(const QString &line);
+    static QStringList fields(const QString &word) { return {word}; }
 
     enum class CellState { Normal, Marked, Removed };
 
@@ -72,7 +72,7 @@ public:
 
     explicit WordGame(RandomSource &random) : m_random(random) {}
 
-    // Reads "files/lexis.txt" (see ParseWordFile) and builds a new board with it; the problem when
+    // Reads "files/lexis.txt" (see parseWordFile) and builds a new board with it; the problem when
     // there is no word to play.
     std::optional<DataProblem> BuildBoard();
     // Opens the game's data, as every game does: the problem when it cannot be played. random
@@ -117,7 +117,7 @@ public:
 
     // The word file's problems for the kit checker, with a warning for words that do not
     // always find room on the board.
-    static KitNeeds CheckKit();
+    static KitNeeds checkKit();
 
 private:
     static bool valid(int i) { return i >= 0 && i < CellCount; }

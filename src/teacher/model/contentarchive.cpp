@@ -164,7 +164,7 @@ ContentExport ExportContent(const QString &kitDir, const QString &path, const QS
     QList<QByteArray> contents;
     QList<QString> names;
     QStringList pictures;
-    for (const CatalogueRow &game : Catalogue()) {
+    for (const CatalogueRow &game : catalogue()) {
         const QString file = kit.filePath(game.file);
         if (!QFileInfo::exists(file))
             continue;
@@ -289,7 +289,7 @@ ContentArchive ReadContentArchive(const QString &path)
         }
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
             return refuse(zipReason(ZIP_ER_NOPASSWD));
-        const bool data = std::any_of(Catalogue().begin(), Catalogue().end(),
+        const bool data = std::any_of(catalogue().begin(), catalogue().end(),
                                       [&](const CatalogueRow &g) { return g.file == name; });
         const qint64 most = data ? MaxDataFileBytes : MaxPictureFileBytes;
         if (stat.size > zip_uint64_t(most))
@@ -327,7 +327,7 @@ ContentArchive ReadContentArchive(const QString &path)
                 description.value(QStringLiteral("date")).toString(), Qt::ISODate);
             continue;
         }
-        const bool data = std::any_of(Catalogue().begin(), Catalogue().end(),
+        const bool data = std::any_of(catalogue().begin(), catalogue().end(),
                                       [&](const CatalogueRow &g) { return g.file == name; });
         if (data) {
             if (looksLikeUtf16(bytes))
@@ -400,7 +400,7 @@ ImportPlan PlanImport(const ContentArchive &archive, const QString &kitDir)
         renamed.insert(name, picture.kitName);
         plan.pictures.append(picture);
     };
-    for (const CatalogueRow &game : Catalogue()) {
+    for (const CatalogueRow &game : catalogue()) {
         if (!archive.dataFiles.contains(game.file))
             continue;
         ImportGame g;

@@ -129,7 +129,7 @@ KitWritable CanWriteKit(const QString &kitDir)
         return {false, readOnly.arg(QStringLiteral("δεν επιτρέπεται η εγγραφή σε αυτόν (ίσως "
                                                    "είναι εγκατεστημένο για όλους τους "
                                                    "χρήστες ή σε δίσκο μόνο για ανάγνωση)."))};
-    for (const CatalogueRow &game : Catalogue()) {
+    for (const CatalogueRow &game : catalogue()) {
         const QString path = QDir(kitDir).filePath(game.file);
         if (!QFileInfo(path).isFile())
             continue; // a folder or a pipe in its place is the file's own problem

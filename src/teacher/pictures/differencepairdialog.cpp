@@ -377,7 +377,7 @@ void DifferencePairDialog::draggedTo(int index, QPoint at)
 QString DifferencePairDialog::line() const
 {
     return m_fields.isEmpty() ? QString()
-                              : CatalogueGame(QStringLiteral("Diff"))->writeLine(m_fields).line;
+                              : catalogueGame(QStringLiteral("Diff"))->writeLine(m_fields).line;
 }
 
 bool DifferencePairDialog::writePictures()
@@ -420,7 +420,7 @@ void DifferencePairDialog::accept()
 {
     if (m_places.isEmpty() || !writePictures())
         return;
-    m_fields = DiffGame::Fields(pair());
+    m_fields = DiffGame::fields(pair());
     QDialog::accept();
 }
 

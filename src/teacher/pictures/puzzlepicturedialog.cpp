@@ -272,7 +272,7 @@ void PuzzlePictureDialog::setFrame(const QRect &square)
 QString PuzzlePictureDialog::line() const
 {
     return m_fields.isEmpty() ? QString()
-                              : CatalogueGame(QStringLiteral("Puzzle"))->writeLine(m_fields).line;
+                              : catalogueGame(QStringLiteral("Puzzle"))->writeLine(m_fields).line;
 }
 
 void PuzzlePictureDialog::showPreview()
@@ -320,6 +320,6 @@ void PuzzlePictureDialog::accept()
         return;
     }
     m_written = {QDir(m_filesFolder).filePath(name)};
-    m_fields = PuzzleGame::Fields(name);
+    m_fields = PuzzleGame::fields(name);
     QDialog::accept();
 }

@@ -58,7 +58,7 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
     const TextLines text = ReadWorksheetLines(game, kitFolder);
     m_lines = text.lines;
     m_readProblem = text.problem;
-    const CatalogueRow *row = CatalogueGame(game);
+    const CatalogueRow *row = catalogueGame(game);
     const QString title = row ? row->title : game;
     const bool words = game == WordsKey, quiz = game == QuizKey;
     setWindowTitle(QStringLiteral("Φύλλο εργασίας: %1 — %2").arg(title, applicationTitle()));

@@ -615,10 +615,10 @@ QStringList WorksheetHeadings(const QString &game, const QStringList &lines)
 {
     const auto isEntry = [&game](const QString &line) {
         if (game == WordsKey)
-            return std::holds_alternative<QString>(WordGame::ParseLine(line));
+            return std::holds_alternative<QString>(WordGame::parseLine(line));
         if (game == QuizKey)
-            return std::holds_alternative<QuizQuestion>(QuizGame::ParseLine(line));
-        return std::holds_alternative<HangmanEntry>(HangmanGame::ParseLine(line));
+            return std::holds_alternative<QuizQuestion>(QuizGame::parseLine(line));
+        return std::holds_alternative<HangmanEntry>(HangmanGame::parseLine(line));
     };
     QStringList headings;
     QString heading;
@@ -654,7 +654,7 @@ Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int 
 {
     Worksheets sheets;
     sheets.game = game;
-    const CatalogueRow *row = CatalogueGame(game);
+    const CatalogueRow *row = catalogueGame(game);
     if (!row || !HasWorksheet(game)) {
         sheets.problem =
             DataProblem{game, 0, QStringLiteral("το παιχνίδι δεν τυπώνεται σε φύλλο.")};
@@ -664,12 +664,12 @@ Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int 
     sheets.instruction = choice.instruction.trimmed();
     bool none = false;
     if (game == WordsKey) {
-        const Records<QString> records = ParseWordFile(lines);
+        const Records<QString> records = parseWordFile(lines);
         sheets.problem = records.problem;
         if (!records.ok())
             return sheets;
         // The board holds as many words as the game's.
-        const QStringList words = chosen(allEntries<QString>(lines, WordGame::ParseLine),
+        const QStringList words = chosen(allEntries<QString>(lines, WordGame::parseLine),
                                          records.entries, lines, choice, random);
         sheets.words = words.mid(0, WordGame::MaxWords);
         sheets.beyondBoard = words.mid(WordGame::MaxWords);
@@ -682,7 +682,7 @@ Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int 
         if (!sheets.ok())
             return sheets;
         // On paper every question of the file, not only the ten the game reads.
-        const auto entries = allEntries<QuizQuestion>(lines, QuizGame::ParseLine);
+        const auto entries = allEntries<QuizQuestion>(lines, QuizGame::parseLine);
         QList<QuizQuestion> all;
         for (const auto &entry : entries)
             all.append(entry.second);
@@ -694,14 +694,14 @@ Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int 
             sheets.versionB = shuffledVersion(questions, random);
         }
     } else {
-        const WordList list = ParseWordList(lines);
+        const WordList list = parseWordList(lines);
         sheets.problem = list.problem;
         if (!sheets.ok())
             return sheets;
         QList<HangmanEntry> played;
         for (int k = 0; k < list.Counter(); ++k)
             played.append({list.words[k], list.helps[k]});
-        sheets.entries = chosen(allEntries<HangmanEntry>(lines, HangmanGame::ParseLine), played,
+        sheets.entries = chosen(allEntries<HangmanEntry>(lines, HangmanGame::parseLine), played,
                                 lines, choice, random);
         none = sheets.entries.isEmpty();
     }
@@ -717,7 +717,7 @@ Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int 
 
 TextLines ReadWorksheetLines(const QString &game, const QString &kitFolder)
 {
-    const CatalogueRow *row = CatalogueGame(game);
+    const CatalogueRow *row = catalogueGame(game);
     if (!row || !HasWorksheet(game))
         return {};
     return readKitLines(kitFolder, row->file);
@@ -726,7 +726,7 @@ TextLines ReadWorksheetLines(const QString &game, const QString &kitFolder)
 Worksheets ReadWorksheets(const QString &game, const QString &kitFolder, int copies,
                           RandomSource &random)
 {
-    const CatalogueRow *row = CatalogueGame(game);
+    const CatalogueRow *row = catalogueGame(game);
     if (!row || !HasWorksheet(game))
         return PrepareWorksheets(game, {}, copies, random);
     const TextLines text = ReadWorksheetLines(game, kitFolder);

@@ -89,7 +89,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QList<int>, kept);
         // The window cannot show the picture "χαμένο.bmp".
-        const Records<DiffRecord> records = ParseDiffRecords(lines, [](const QString &file) {
+        const Records<DiffRecord> records = parseDiffRecords(lines, [](const QString &file) {
             return file.contains(QStringLiteral("χαμένο"))
                        ? std::optional<DataProblem>(
                              {file, 0, QStringLiteral("η εικόνα δεν βρέθηκε.")})
@@ -138,7 +138,7 @@ private slots:
                                   2,
                                   4};
         QCOMPARE(game.Pair(), expected);
-        QCOMPARE(DiffGame::PictureFile(expected.RightPicture),
+        QCOMPARE(DiffGame::pictureFile(expected.RightPicture),
                  QStringLiteral("files\\ δεξιά.bmp "));
         QCOMPARE(game.AttemptsLeft(), 4);
     }
@@ -181,7 +181,7 @@ private slots:
         QTest::addColumn<QList<QPoint>>("clicks"); // pixels
         QTest::addColumn<QList<QPoint>>("after");  // Found and AttemptsLeft after each click
         QTest::addColumn<QStringList>("messages"); // of the last click
-        const QStringList won{DiffGame::WonMessage()}, lost{DiffGame::LostMessage()};
+        const QStringList won{DiffGame::wonMessage()}, lost{DiffGame::lostMessage()};
         const QList<QPoint> two{{100, 100}, {200, 200}};
         const QPoint miss(250, 20);
         QTest::newRow("one click finds two")
@@ -211,7 +211,7 @@ private slots:
         QFETCH(QList<QPoint>, after);
         QFETCH(QStringList, messages);
         DiffGame game;
-        game.Start(ParseDiffRecords({pairLine(places, count, attempts)}).entries.value(0));
+        game.Start(parseDiffRecords({pairLine(places, count, attempts)}).entries.value(0));
         QList<QPoint> seen;
         ClickOutcome last;
         for (const QPoint &click : clicks) {

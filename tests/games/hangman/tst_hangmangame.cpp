@@ -96,7 +96,7 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QStringList, helps);
         QFETCH(QList<int>, leftOutLines);
-        const WordList list = ParseWordList(lines);
+        const WordList list = parseWordList(lines);
         QCOMPARE(list.words, words);
         QCOMPARE(list.helps, helps);
         QCOMPARE(list.Counter(), words.size());
@@ -110,7 +110,7 @@ private slots:
         QStringList lines{QStringLiteral("# σχόλιο")};
         for (int i = 1; i <= 1005; ++i)
             lines << QStringLiteral("ΑΒΓ=%1").arg(i);
-        const WordList list = ParseWordList(lines);
+        const WordList list = parseWordList(lines);
         QCOMPARE(list.Counter(), 1000);
         QCOMPARE(list.helps.last(), QStringLiteral("1000"));
         QCOMPARE(lineNumbers(list.leftOut), QList<int>{1002});
@@ -252,8 +252,8 @@ private slots:
 
     void pictureFiles()
     {
-        QCOMPARE(HangmanGame::PictureFile(1), QStringLiteral("files/kr1.bmp"));
-        QCOMPARE(HangmanGame::PictureFile(7), QStringLiteral("files/kr7.bmp"));
+        QCOMPARE(HangmanGame::pictureFile(1), QStringLiteral("files/kr1.bmp"));
+        QCOMPARE(HangmanGame::pictureFile(7), QStringLiteral("files/kr7.bmp"));
     }
 };
 

@@ -100,7 +100,7 @@ class TestPuzzleWindow : public QObject
     // The first line's picture is missing: left out before the draw, it is never chosen.
     void writeKit(QSize size)
     {
-        QVERIFY(m_kit.writeBytes(PuzzleGame::FileName(), "gone.bmp\r\ncells.bmp\r\n"));
+        QVERIFY(m_kit.writeBytes(PuzzleGame::fileName(), "gone.bmp\r\ncells.bmp\r\n"));
         QVERIFY(cellPicture(size).save(m_kit.filePath(QStringLiteral("files/cells.bmp"))));
     }
 
@@ -285,16 +285,16 @@ private slots:
         QFETCH(QByteArray, list);
         QFETCH(QString, named);
         QFETCH(int, draws);
-        m_kit.remove(PuzzleGame::FileName());
+        m_kit.remove(PuzzleGame::fileName());
         if (list == "fifo")
-            QVERIFY(m_kit.makePipe(PuzzleGame::FileName()));
+            QVERIFY(m_kit.makePipe(PuzzleGame::fileName()));
         else if (list != "-")
-            QVERIFY(m_kit.writeBytes(PuzzleGame::FileName(), list));
+            QVERIFY(m_kit.writeBytes(PuzzleGame::fileName(), list));
         ScriptedRandom random(TieDeal);
         ScriptedMessageBoxes boxes;
         PuzzleWindow w(random);
         QVERIFY(!w.showModal()); // at once: a pipe is never waited on
-        m_kit.remove(PuzzleGame::FileName());
+        m_kit.remove(PuzzleGame::fileName());
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].contains(QStringLiteral("«%1»").arg(named)),
                  qPrintable(boxes.texts[0]));

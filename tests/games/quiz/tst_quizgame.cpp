@@ -127,8 +127,8 @@ private slots:
         QuizGame game;
         QVERIFY(!game.Load(lines).has_value());
         QCOMPARE(game.QuestionCount(), questionCount);
-        QCOMPARE(lineNumbers(game.LeftOutLines()), leftOut);
-        for (const DataProblem &p : game.LeftOutLines()) {
+        QCOMPARE(lineNumbers(game.leftOutLines()), leftOut);
+        for (const DataProblem &p : game.leftOutLines()) {
             QCOMPARE(p.file, QStringLiteral("files/gnosis.txt"));
             QVERIFY2(p.message().contains(QStringLiteral("γραμμή %1").arg(p.line)),
                      qPrintable(p.message()));
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(game.QuestionCount(), 0);
         QCOMPARE(game.CurrentQuestion(), 0);
         QCOMPARE(game.Answer(0), QuizGame::Outcome::Ignored);
-        QCOMPARE(game.ClosingMessage(), QString());
+        QCOMPARE(game.closingMessage(), QString());
     }
 
     void fileIsReadInItsCodePageUpToTheTenthLine()
@@ -211,7 +211,7 @@ private slots:
         QuizGame game;
         QVERIFY(!game.LoadQuestions().has_value());
         QCOMPARE(game.QuestionCount(), 10);
-        QVERIFY(game.LeftOutLines().isEmpty());
+        QVERIFY(game.leftOutLines().isEmpty());
         QCOMPARE(game.Questions(1),
                  (QuizQuestion{QStringLiteral("Ποιο γεύμα είναι το πιο σημαντικό;"),
                                QStringLiteral("Το πρωινό"), QStringLiteral("Το σνακ"),
@@ -230,7 +230,7 @@ private slots:
         setKitFolder(m_kit.path());
         QVERIFY2(!problem.has_value(), problem ? qPrintable(problem->message()) : "");
         QCOMPARE(game.QuestionCount(), 10);
-        QVERIFY(game.LeftOutLines().isEmpty());
+        QVERIFY(game.leftOutLines().isEmpty());
         for (int n = 1; n <= 10; ++n) {
             const QuizQuestion &q = game.Questions(n);
             QVERIFY(!q.Question.trimmed().isEmpty());
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(outcomes, expected);
         QVERIFY(game.Finished());
         QCOMPARE(game.TotalPoints(), totalPoints);
-        QCOMPARE(game.ClosingMessage(), message);
+        QCOMPARE(game.closingMessage(), message);
         // Nothing more happens once the quiz is finished.
         QCOMPARE(game.Answer(game.RightAnswer() - 1), QuizGame::Outcome::Ignored);
         QCOMPARE(game.TotalPoints(), totalPoints);

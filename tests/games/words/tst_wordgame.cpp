@@ -192,7 +192,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QStringList, words);
         QFETCH(QList<int>, leftOut);
-        QVERIFY(m_kit.writeGreek(WordGame::FileName(), lines.join(QStringLiteral("\r\n"))));
+        QVERIFY(m_kit.writeGreek(WordGame::fileName(), lines.join(QStringLiteral("\r\n"))));
         GeneratorRandom random;
         WordGame game(random);
         QVERIFY(!game.BuildBoard().has_value());
@@ -230,12 +230,12 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QList<int>, wordLines);
         QFETCH(QList<int>, leftOut);
-        const Records<QString> records = ParseWordFile(lines);
+        const Records<QString> records = ::parseWordFile(lines);
         QCOMPARE(records.entries, words);
         QCOMPARE(records.lineNumbers, wordLines);
         QList<int> numbers;
         for (const DataProblem &p : records.leftOut) {
-            QCOMPARE(p.file, WordGame::FileName());
+            QCOMPARE(p.file, WordGame::fileName());
             numbers << p.line;
         }
         QCOMPARE(numbers, leftOut);
@@ -261,9 +261,9 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, why);
-        m_kit.remove(WordGame::FileName());
+        m_kit.remove(WordGame::fileName());
         if (!file.isNull())
-            QVERIFY(m_kit.writeGreek(WordGame::FileName(), file));
+            QVERIFY(m_kit.writeGreek(WordGame::fileName(), file));
         ScriptedRandom random;
         WordGame game(random);
         const auto problem = game.BuildBoard();

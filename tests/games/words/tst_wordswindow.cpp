@@ -72,7 +72,7 @@ private slots:
         QVERIFY(m_kit.isValid());
         HtmlView::setRenderingEnabled(false);
     }
-    void init() { QVERIFY(m_kit.writeGreek(WordGame::FileName(), "ΜΗΛΟ\r\nΨΩΜΙ\r\n")); }
+    void init() { QVERIFY(m_kit.writeGreek(WordGame::fileName(), "ΜΗΛΟ\r\nΨΩΜΙ\r\n")); }
 
     void loadShowsTheBoardTheListAndTheCounter()
     {
@@ -176,7 +176,7 @@ private slots:
         QFETCH(bool, win);
         QFETCH(QString, message);
         QFETCH(QString, counterAtMessage);
-        QVERIFY(m_kit.writeGreek(WordGame::FileName(), "ΜΗΛΟ\r\n"));
+        QVERIFY(m_kit.writeGreek(WordGame::fileName(), "ΜΗΛΟ\r\n"));
         std::unique_ptr<ScriptedRandom> random(knownBoard());
         ScriptedMessageBoxes boxes;
         WordsWindow w(*random);
@@ -234,16 +234,16 @@ private slots:
     void noWordToPlayKeepsTheWindowClosed()
     {
         QFETCH(QString, file);
-        m_kit.remove(WordGame::FileName());
+        m_kit.remove(WordGame::fileName());
         if (file == QLatin1String("pipe"))
-            QVERIFY(m_kit.makePipe(WordGame::FileName()));
+            QVERIFY(m_kit.makePipe(WordGame::fileName()));
         else if (!file.isNull())
-            QVERIFY(m_kit.writeGreek(WordGame::FileName(), file));
+            QVERIFY(m_kit.writeGreek(WordGame::fileName(), file));
         ScriptedRandom random;
         ScriptedMessageBoxes boxes;
         WordsWindow w(random);
         QVERIFY(!w.showModal());
-        m_kit.remove(WordGame::FileName());
+        m_kit.remove(WordGame::fileName());
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].contains(QStringLiteral("«files/lexis.txt»")),
                  qPrintable(boxes.texts[0]));
