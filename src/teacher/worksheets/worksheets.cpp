@@ -740,6 +740,21 @@ Worksheets ReadWorksheets(const QString &game, const QString &kitFolder, int cop
     return PrepareWorksheets(game, text.lines, copies, random);
 }
 
+namespace {
+
+// The pages of the sheets' game, drawn by sp.
+void paintSheets(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
+{
+    if (sheets.game == WordsKey)
+        paintWordSearch(sp, sheets, pages);
+    else if (sheets.game == QuizKey)
+        paintQuiz(sp, sheets, pages);
+    else
+        paintHangman(sp, sheets, pages);
+}
+
+} // namespace
+
 int PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, const SheetPages &pages)
 {
     if (!sheets.ok())
@@ -747,12 +762,7 @@ int PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, const S
     SheetPainter sp(device, sheets, pages);
     if (!sp.begin())
         return -1;
-    if (sheets.game == WordsKey)
-        paintWordSearch(sp, sheets, pages);
-    else if (sheets.game == QuizKey)
-        paintQuiz(sp, sheets, pages);
-    else
-        paintHangman(sp, sheets, pages);
+    paintSheets(sp, sheets, pages);
     return sp.end() ? sp.pagesDrawn() : -1;
 }
 
@@ -772,12 +782,7 @@ int CountWorksheetPages(const Worksheets &sheets, const SheetPages &pages)
                     SheetPages{pages.children, pages.answers, std::numeric_limits<int>::max(), 0});
     if (!sheets.ok() || !sp.begin())
         return 0;
-    if (sheets.game == WordsKey)
-        paintWordSearch(sp, sheets, pages);
-    else if (sheets.game == QuizKey)
-        paintQuiz(sp, sheets, pages);
-    else
-        paintHangman(sp, sheets, pages);
+    paintSheets(sp, sheets, pages);
     sp.end();
     return sp.pages();
 }
