@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QTemporaryDir work;
     const QString zip = work.filePath(QStringLiteral("content.zip"));
     Measure("export the shipped content to one file", runs, [&] {
-        if (!ExportContent(kit, zip, QStringLiteral("bench")).ok)
+        if (!exportContent(kit, zip, QStringLiteral("bench")).ok)
             std::printf("export failed\n");
     });
     std::printf("exported file: %lld KB\n", static_cast<long long>(QFileInfo(zip).size() / 1024));
@@ -30,16 +30,16 @@ int main(int argc, char *argv[])
     Measure("import that file into another kit (replace every game)", runs, [&] {
         const QString other = work.filePath(QStringLiteral("kit%1").arg(++round));
         QDir().mkpath(other + QStringLiteral("/files"));
-        const ContentArchive archive = ReadContentArchive(zip);
-        const ImportPlan plan = PlanImport(archive, other);
+        const ContentArchive archive = readContentArchive(zip);
+        const ImportPlan plan = planImport(archive, other);
         QList<const ImportGame *> games;
         for (const ImportGame &game : plan.games)
             games.append(&game);
-        if (!archive.ok || !WriteImportPictures(plan, games, other).ok)
+        if (!archive.ok || !writeImportPictures(plan, games, other).ok)
             std::printf("import failed\n");
         for (const ImportGame &game : plan.games) {
             GameFile file = GameFile::open(other, *game.game);
-            ApplyImport(file, game, ImportMode::Replace);
+            applyImport(file, game, ImportMode::Replace);
             if (file.save().status != GameFile::SaveStatus::Saved)
                 std::printf("save failed\n");
         }

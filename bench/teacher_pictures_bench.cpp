@@ -45,17 +45,17 @@ int main(int argc, char *argv[])
             painter.fillRect(QRect(20 + 55 * i, 30 + 50 * i, 24, 24), Qt::white);
     }
     Measure("FindDifferences: 300 x 300 pair, five changes", 20 * runs,
-            [&] { FindDifferences(right, changed); });
+            [&] { findDifferences(right, changed); });
 
     const QString photo = QDir(kit.path()).filePath(QStringLiteral("photo.jpg"));
     scene({4000, 3000}).save(photo, "JPEG", 90);
     const QString files = QDir(kit.path()).filePath(QStringLiteral("files"));
     Measure("puzzle picture: 4000 x 3000 JPEG read, framed, written", runs, [&] {
-        const Photo read = ReadPhoto(photo);
-        const QImage picture = PuzzlePicture(read.image, LargestCentredSquare(read.image.size()));
+        const Photo read = readPhoto(photo);
+        const QImage picture = puzzlePicture(read.image, largestCentredSquare(read.image.size()));
         const QString bmp = QStringLiteral(".bmp");
-        const QString name = FreePictureStem(files, QStringLiteral("eikona"), {bmp}) + bmp;
-        if (WriteNewPicture(picture, files, name))
+        const QString name = freePictureStem(files, QStringLiteral("eikona"), {bmp}) + bmp;
+        if (writeNewPicture(picture, files, name))
             qFatal("the picture was not written");
         QFile::remove(QDir(files).filePath(name));
     });

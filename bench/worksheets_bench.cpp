@@ -21,12 +21,12 @@ int main(int argc, char *argv[])
     // From reading the kit's word list to the PDF on disk.
     Measure("Worksheets: ten word-search sheets with answers to PDF", runs, [&] {
         const auto problem =
-            WriteWorksheetPdf(path, ReadWorksheets(QStringLiteral("lexis"), kit, 10, random), true);
+            writeWorksheetPdf(path, readWorksheets(QStringLiteral("lexis"), kit, 10, random), true);
         if (problem)
             std::fprintf(stderr, "%s\n", qPrintable(*problem));
     });
     Measure("Worksheets: the quiz with answers to PDF", runs, [&] {
-        WriteWorksheetPdf(path, ReadWorksheets(QStringLiteral("gnosis"), kit, 1, random), true);
+        writeWorksheetPdf(path, readWorksheets(QStringLiteral("gnosis"), kit, 1, random), true);
     });
     return 0;
 }

@@ -177,11 +177,11 @@ private:
         const QString folder =
             QFileInfo(name).path() == QLatin1String(".") ? QString() : QFileInfo(name).path();
         const QString root = nativePath(AppFolder());
-        for (const PageLink &link : LinksOf(QString::fromUtf8(file.bytes))) {
+        for (const PageLink &link : linksOf(QString::fromUtf8(file.bytes))) {
             const auto linkProblem = [&](const QString &what) {
                 problem({name, link.line, what.arg(quoted(link.target))});
             };
-            switch (ResolveLink(root, folder, link.target)) {
+            switch (resolveLink(root, folder, link.target)) {
             case LinkKind::Inside: {
                 const QString target = QDir::cleanPath(
                     (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + link.target);
@@ -211,7 +211,7 @@ private:
 
 } // namespace
 
-KitReport CheckKit()
+KitReport checkKit()
 {
     Checker checker;
     for (const QString &page : kitPages())
@@ -303,7 +303,7 @@ QString reportCounts(const KitReport &report)
              count(report.warnings.size(), "προειδοποίηση", "προειδοποιήσεις"));
 }
 
-QString ReportLine(const DataProblem &problem)
+QString reportLine(const DataProblem &problem)
 {
     const QString file = shownPath(problem.file);
     if (problem.line > 0)

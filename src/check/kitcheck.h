@@ -20,7 +20,7 @@ struct KitReport
     QList<DataProblem> warnings;
 };
 
-KitReport CheckKit();
+KitReport checkKit();
 
 // Whether a picture of the game's file can be shown, read at the size the game reads it: what
 // the checker asks, and the workshop with it.
@@ -38,4 +38,4 @@ QStringList lineWarnings(const CatalogueRow &game, const QStringList &fields);
 QString reportCounts(const KitReport &report);
 
 // "file:line: what", or "file: what" for the file as a whole.
-QString ReportLine(const DataProblem &problem);
+QString reportLine(const DataProblem &problem);

@@ -81,15 +81,15 @@ int main(int argc, char *argv[])
     FILE *const nowhere = std::fopen("/dev/null", "w");
     if (nowhere)
         stderr = nowhere;
-    const KitReport report = CheckKit();
+    const KitReport report = checkKit();
     stderr = standardError;
     if (nowhere)
         std::fclose(nowhere);
     for (const DataProblem &problem : report.problems)
-        print(stdout, ReportLine(problem));
+        print(stdout, reportLine(problem));
     for (DataProblem warning : report.warnings) {
         warning.what = QStringLiteral("προειδοποίηση: ") + warning.what;
-        print(stdout, ReportLine(warning));
+        print(stdout, reportLine(warning));
     }
     const QString where = QDir::toNativeSeparators(folder);
     if (report.problems.isEmpty() && report.warnings.isEmpty())

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-QList<PageLink> LinksOf(const QString &text)
+QList<PageLink> linksOf(const QString &text)
 {
     static const QRegularExpression attribute(
         QStringLiteral(R"re((?:\bhref|\bsrc)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>"']+)))re"),
@@ -31,7 +31,7 @@ QList<PageLink> LinksOf(const QString &text)
     return links;
 }
 
-LinkKind ResolveLink(const QString &kitRoot, const QString &pageFolder, const QString &target)
+LinkKind resolveLink(const QString &kitRoot, const QString &pageFolder, const QString &target)
 {
     if (target.isEmpty() || target.startsWith(QLatin1Char('#')))
         return LinkKind::Inside;

@@ -11,7 +11,7 @@ struct PageLink
     int line = 0;   // counting from 1
 };
 
-QList<PageLink> LinksOf(const QString &text);
+QList<PageLink> linksOf(const QString &text);
 
 enum class LinkKind {
     Inside,  // a file of the kit, an anchor of the page, or data the page holds itself
@@ -22,4 +22,4 @@ enum class LinkKind {
 
 // Where target, written in a file of folder pageFolder (relative to the kit, "" for the kit's
 // own folder), leads in the kit rooted at kitRoot.
-LinkKind ResolveLink(const QString &kitRoot, const QString &pageFolder, const QString &target);
+LinkKind resolveLink(const QString &kitRoot, const QString &pageFolder, const QString &target);

@@ -154,7 +154,7 @@ void ContentActions::kitOpened()
 void ContentActions::fillRecent()
 {
     m_recent->clear();
-    const QStringList recent = RecentKitFolders();
+    const QStringList recent = recentKitFolders();
     for (int i = 0; i < recent.size(); ++i) {
         QAction *action =
             m_recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(native(recent[i])), this,
@@ -206,8 +206,8 @@ void ContentActions::openOther(const QString &kitDir)
 
 void ContentActions::makeMenuEntries()
 {
-    const MenuEntries entries = MakeMenuEntries(m_window->kitDir());
-    MessageBoxes::ok(m_window, entries.ok ? MenuEntriesText(entries.files) : entries.why);
+    const MenuEntries entries = ::makeMenuEntries(m_window->kitDir());
+    MessageBoxes::ok(m_window, entries.ok ? menuEntriesText(entries.files) : entries.why);
 }
 
 void ContentActions::exportContent()
@@ -236,7 +236,7 @@ void ContentActions::exportContent()
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ContentExport done = ExportContent(m_window->kitDir(), path, title.trimmed());
+    const ContentExport done = ::exportContent(m_window->kitDir(), path, title.trimmed());
     QApplication::restoreOverrideCursor();
     if (!done.ok) {
         MessageBoxes::ok(m_window, done.why);
@@ -265,8 +265,8 @@ void ContentActions::importContent()
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ContentArchive archive = ReadContentArchive(path);
-    const ImportPlan plan = archive.ok ? PlanImport(archive, m_window->kitDir()) : ImportPlan();
+    const ContentArchive archive = readContentArchive(path);
+    const ImportPlan plan = archive.ok ? planImport(archive, m_window->kitDir()) : ImportPlan();
     QApplication::restoreOverrideCursor();
     if (!archive.ok) {
         MessageBoxes::ok(m_window, archive.why);
@@ -287,7 +287,7 @@ bool ContentActions::applyImport(const ImportPlan &plan, const QMap<QString, Imp
             games.append(&game);
     if (games.isEmpty())
         return false;
-    const PicturesWritten pictures = WriteImportPictures(plan, games, m_window->kitDir());
+    const PicturesWritten pictures = writeImportPictures(plan, games, m_window->kitDir());
     if (!pictures.ok) {
         MessageBoxes::ok(m_window, QStringLiteral("Το υλικό δεν εισήχθη: %1").arg(pictures.why));
         return false;
@@ -335,7 +335,7 @@ void ContentActions::restoreOriginal()
     GameTab *tab = m_window->currentTab();
     if (!tab || !tab->isEditable())
         return;
-    const ShippedFile shipped = ShippedOriginal(m_window->kitDir(), tab->game());
+    const ShippedFile shipped = shippedOriginal(m_window->kitDir(), tab->game());
     if (!shipped.ok) {
         MessageBoxes::ok(m_window, QStringLiteral("Το αρχικό αρχείο του παιχνιδιού «%1» δεν "
                                                   "υπάρχει σε αυτόν τον φάκελο (%2).")

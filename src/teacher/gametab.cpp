@@ -110,7 +110,7 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
         m_banner->setText(QStringLiteral("Προσοχή, %1: %2 Οι γραμμές που δεν αλλάζετε γράφονται "
                                          "όπως ήταν· όσες αλλάζετε ή προσθέτετε, σε %3.")
                               .arg(fileName(m_file), m_file.mixedEncoding(),
-                                   EncodingName(m_file.format().encoding)));
+                                   encodingName(m_file.format().encoding)));
         m_banner->setVisible(true);
     }
 
@@ -208,7 +208,7 @@ QString GameTab::statusText() const
     QString text = m_file.summary();
     if (!m_file.isReadOnly())
         text += QStringLiteral("   Αρχείο %1, κωδικοποίηση %2.")
-                    .arg(fileName(m_file), EncodingName(m_file.format().encoding));
+                    .arg(fileName(m_file), encodingName(m_file.format().encoding));
     return text;
 }
 
@@ -235,8 +235,8 @@ bool GameTab::save()
                                    "του αρχείου %2.\n\n"
                                    "Να γραφτεί το αρχείο σε %4; Το πρόγραμμα το διαβάζει "
                                    "το ίδιο καλά, ένας παλιός επεξεργαστής κειμένου ίσως όχι.")
-                        .arg(result.why, fileName(m_file), EncodingName(m_file.format().encoding),
-                             EncodingName(TextEncoding::Utf8))))
+                        .arg(result.why, fileName(m_file), encodingName(m_file.format().encoding),
+                             encodingName(TextEncoding::Utf8))))
                 return false;
             options.toUtf8 = true;
             break;

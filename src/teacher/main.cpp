@@ -101,8 +101,8 @@ int main(int argc, char *argv[])
                                : QCoreApplication::applicationDirPath();
     // Started without a folder from a program she cannot change (the installed one), the
     // workshop goes back to the folder she last edited.
-    if (argc == 1 && !CanWriteKit(folder).ok) {
-        const QStringList recent = RecentKitFolders();
+    if (argc == 1 && !canWriteKit(folder).ok) {
+        const QStringList recent = recentKitFolders();
         if (!recent.isEmpty() && isKit(recent.first()))
             folder = recent.first();
     }

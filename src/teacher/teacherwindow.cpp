@@ -296,7 +296,7 @@ void TeacherWindow::openKit(const QString &kitDir)
 {
     m_kitDir = QFileInfo(kitDir).absoluteFilePath();
     setKitFolder(m_kitDir); // the kit checker reads the kit AppFolder names
-    const KitWritable writable = CanWriteKit(m_kitDir);
+    const KitWritable writable = canWriteKit(m_kitDir);
     m_readOnlyWhy = writable.ok ? QString() : writable.why;
     m_problems->clear();
     if (QWidget *dock = m_problems->parentWidget())
@@ -316,7 +316,7 @@ void TeacherWindow::openKit(const QString &kitDir)
     m_undoGroup->setActiveStack(tab(0) ? tab(0)->undoStack() : nullptr);
     m_copy->setVisible(!m_readOnlyWhy.isEmpty());
     if (m_readOnlyWhy.isEmpty())
-        RememberKitFolder(m_kitDir);
+        rememberKitFolder(m_kitDir);
     m_content->kitOpened();
     m_save->setEnabled(m_readOnlyWhy.isEmpty());
     // The workshop's name follows, as the application's display name.
@@ -333,7 +333,7 @@ void TeacherWindow::addGameActions(GameTab *tab)
         action->setObjectName(QString::fromLatin1(name));
         action->setEnabled(tab->isEditable() || slot == &TeacherWindow::printWorksheets);
     };
-    if (HasWorksheet(game))
+    if (hasWorksheet(game))
         add(QStringLiteral("Φύλλο εργασίας…"), "worksheet", &TeacherWindow::printWorksheets);
     if (game == QLatin1String("Puzzle"))
         add(QStringLiteral("Νέα εικόνα…"), "newPicture", &TeacherWindow::makePuzzlePicture);
@@ -445,7 +445,7 @@ void TeacherWindow::checkKit()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setKitFolder(m_kitDir);
-    const KitReport report = CheckKit();
+    const KitReport report = ::checkKit();
     QApplication::restoreOverrideCursor();
     m_problems->clear();
     const auto add = [this](const DataProblem &problem, const QString &prefix) {
@@ -495,7 +495,7 @@ void TeacherWindow::tryKit()
                                    .arg(native(program)));
 }
 
-QString MenuEntriesText(const QStringList &files)
+QString menuEntriesText(const QStringList &files)
 {
     return QStringLiteral("Στο μενού των εφαρμογών υπάρχουν τώρα «Διατροφή – το υλικό μου» για τα "
                           "παιδιά και «Διατροφή: εργαστήρι – το υλικό μου» για εσάς (αρχεία %1).")
@@ -548,7 +548,7 @@ QString TeacherWindow::chooseCopyFolder(const QString &proposed)
 
 KitCopy TeacherWindow::copyWithProgress(const QString &folder)
 {
-    const KitSize size = MeasureKit(m_kitDir);
+    const KitSize size = measureKit(m_kitDir);
     QProgressDialog progress(
         QStringLiteral("Αντιγραφή του προγράμματος στον φάκελο «%1»…").arg(native(folder)),
         QStringLiteral("Άκυρο"), 0, size.files, this);
@@ -556,7 +556,7 @@ KitCopy TeacherWindow::copyWithProgress(const QString &folder)
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     int copied = 0;
-    const KitCopy copy = CopyKit(m_kitDir, folder, [&](const QString &) {
+    const KitCopy copy = copyKit(m_kitDir, folder, [&](const QString &) {
         progress.setValue(std::min(++copied, size.files));
         QApplication::processEvents();
         return !progress.wasCanceled();
@@ -572,8 +572,8 @@ void TeacherWindow::offerCopy()
     if (m_readOnlyWhy.isEmpty())
         return;
     // Her copy from an earlier day: opened, not made again.
-    const QString mine = DefaultKitCopyFolder();
-    if (QFileInfo(mine).isDir() && mine != m_kitDir && CanWriteKit(mine).ok &&
+    const QString mine = defaultKitCopyFolder();
+    if (QFileInfo(mine).isDir() && mine != m_kitDir && canWriteKit(mine).ok &&
         QFileInfo(QDir(mine).filePath(QStringLiteral("files"))).isDir()) {
         if (MessageBoxes::yesNo(this, m_readOnlyWhy +
                                           QStringLiteral("\n\nΤο αντίγραφό σας υπάρχει ήδη στον "
@@ -589,20 +589,20 @@ void TeacherWindow::offerCopy()
                                                              "ανοίξει εκείνο;"))) {
         return;
     }
-    const QString folder = chooseCopyFolder(DefaultKitCopyFolder());
+    const QString folder = chooseCopyFolder(defaultKitCopyFolder());
     if (folder.isEmpty())
         return;
     const KitCopy copy = copyWithProgress(folder);
     if (!copy.ok)
         return;
     openKit(copy.folder);
-    const MenuEntries entries = MakeMenuEntries(copy.folder);
+    const MenuEntries entries = makeMenuEntries(copy.folder);
     MessageBoxes::ok(this, QStringLiteral("Το αντίγραφο είναι στον φάκελο «%1» και άνοιξε εδώ. Το "
                                           "πρόγραμμα των παιδιών με τις αλλαγές σας ξεκινάει από "
                                           "εκεί: %2\n\n%3")
                                .arg(native(copy.folder),
                                     native(QDir(copy.folder).filePath(QStringLiteral("diatrofi"))),
-                                    entries.ok ? MenuEntriesText(entries.files) : entries.why));
+                                    entries.ok ? menuEntriesText(entries.files) : entries.why));
 }
 
 void TeacherWindow::copyElsewhere()

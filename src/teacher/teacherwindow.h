@@ -16,7 +16,7 @@ class QTreeWidget;
 class QUndoGroup;
 
 // Where the menu entries of a copy are, for the teacher.
-QString MenuEntriesText(const QStringList &files);
+QString menuEntriesText(const QStringList &files);
 
 // The teacher's workshop: one tab per game of the catalogue over the kit's data files, the
 // actions on all of them (save, undo, try the program, check the whole kit), and, for a kit

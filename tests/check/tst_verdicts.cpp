@@ -138,7 +138,7 @@ private slots:
                 warned.append({file, row + 1, w});
         }
         const auto [gameEntries, gameLeftOut] = played(game);
-        const KitReport report = CheckKit();
+        const KitReport report = checkKit();
         if (entries >= 0)
             QCOMPARE(rows.playableCount(), entries);
         if (warnings >= 0)

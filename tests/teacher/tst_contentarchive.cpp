@@ -100,7 +100,7 @@ private slots:
         const QString shipped = QStringLiteral(DIATROFI_CONTENT_DIR);
         const QString zip = m_work.filePath(QStringLiteral("υλικό.zip"));
         const ContentExport exported =
-            ExportContent(shipped, zip, QStringLiteral("Το υλικό της τάξης"));
+            exportContent(shipped, zip, QStringLiteral("Το υλικό της τάξης"));
         QVERIFY2(exported.ok, qPrintable(exported.why));
         QCOMPARE(exported.missing, QStringList());
         QVERIFY2(exported.bytes < 1024 * 1024, qPrintable(QString::number(exported.bytes)));
@@ -108,28 +108,28 @@ private slots:
             // A disk that takes only part of it: refused, and no file left that looks written.
             const QString cut = m_work.filePath(QStringLiteral("κομμένο.zip"));
             const FileSizeLimit limit(64 * 1024);
-            const ContentExport refused = ExportContent(shipped, cut, QString());
+            const ContentExport refused = exportContent(shipped, cut, QString());
             QVERIFY(!refused.ok);
             QVERIFY2(refused.why.contains(QStringLiteral("μέγιστο μέγεθος")) ||
                          refused.why.contains(QStringLiteral("χώρος")),
                      qPrintable(refused.why));
             QVERIFY(!QFileInfo::exists(cut));
         }
-        const ContentArchive archive = ReadContentArchive(zip);
+        const ContentArchive archive = readContentArchive(zip);
         QVERIFY2(archive.ok, qPrintable(archive.why));
         QCOMPARE(archive.title, QStringLiteral("Το υλικό της τάξης"));
         QCOMPARE(archive.dataFiles.size(), catalogue().size());
 
         QTemporaryDir kit;
         QDir(kit.path()).mkpath(QStringLiteral("files"));
-        const ImportPlan plan = PlanImport(archive, kit.path());
+        const ImportPlan plan = planImport(archive, kit.path());
         QList<const ImportGame *> games;
         for (const ImportGame &game : plan.games)
             games.append(&game);
-        QVERIFY(WriteImportPictures(plan, games, kit.path()).ok);
+        QVERIFY(writeImportPictures(plan, games, kit.path()).ok);
         for (const ImportGame &game : plan.games) {
             GameFile file = GameFile::open(kit.path(), *game.game);
-            ApplyImport(file, game, ImportMode::Replace);
+            applyImport(file, game, ImportMode::Replace);
             QCOMPARE(file.save().status, GameFile::SaveStatus::Saved);
         }
         QStringList compared;
@@ -201,7 +201,7 @@ private slots:
         const QStringList before = listing(kit.filePath(QStringLiteral("files")));
         const QString path = kit.filePath(QStringLiteral("ξένο.zip"));
         QVERIFY(write(path, archive));
-        const ContentArchive read = ReadContentArchive(path);
+        const ContentArchive read = readContentArchive(path);
         QVERIFY(!read.ok);
         QVERIFY2(read.why.contains(reason), qPrintable(read.why));
         QVERIFY(read.dataFiles.isEmpty() && read.pictures.isEmpty());
@@ -247,15 +247,15 @@ private slots:
         QVERIFY(makeZip(zip, {{"files/puzzle.txt", "frouta.bmp\r\nagora.bmp\r\n"},
                               {"files/frouta.bmp", "B"},
                               {"files/agora.bmp", "G"}}));
-        const ContentArchive archive = ReadContentArchive(zip);
+        const ContentArchive archive = readContentArchive(zip);
         QVERIFY2(archive.ok, qPrintable(archive.why));
-        const ImportPlan plan = PlanImport(archive, kit.path());
+        const ImportPlan plan = planImport(archive, kit.path());
         QCOMPARE(plan.games.size(), 1);
         const ImportGame &puzzle = plan.games.first();
         QCOMPARE(puzzle.newLines, newLines);
-        QVERIFY(WriteImportPictures(plan, {&puzzle}, kit.path()).ok);
+        QVERIFY(writeImportPictures(plan, {&puzzle}, kit.path()).ok);
         GameFile edited = GameFile::open(kit.path(), *puzzle.game);
-        ApplyImport(edited, puzzle, ImportMode::Add);
+        applyImport(edited, puzzle, ImportMode::Add);
         QCOMPARE(edited.save().status, GameFile::SaveStatus::Saved);
 
         QCOMPARE(readAll(kit.filePath(QStringLiteral("files/") + kitName)), QByteArray("B"));

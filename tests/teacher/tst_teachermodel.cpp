@@ -415,23 +415,23 @@ private slots:
         QVERIFY(QFile::link("files/limata.txt", from.filePath("link")));
         QVERIFY(mkfifo(qPrintable(from.filePath("pipe")), 0644) == 0);
         const QString to = place.filePath(QStringLiteral("Διατροφή"));
-        const KitCopy copy = CopyKit(from.path(), to);
+        const KitCopy copy = ::copyKit(from.path(), to);
         QVERIFY2(copy.ok, qPrintable(copy.why));
         QCOMPARE(readAll(to + "/files/limata.txt"), QByteArray("A=b\r\n"));
         QCOMPARE(readAll(to + "/diatrofi"), QByteArray("program"));
         QCOMPARE(QFileInfo(to + "/link").symLinkTarget(),
                  QFileInfo(to + "/files/limata.txt").absoluteFilePath());
         QVERIFY(!QFileInfo::exists(to + "/pipe"));
-        QVERIFY(CanWriteKit(to).ok);
+        QVERIFY(canWriteKit(to).ok);
         QCOMPARE(
             QDir(place.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{QStringLiteral("Διατροφή")});
-        QVERIFY(!CopyKit(from.path(), to).ok);
-        const KitCopy inside = CopyKit(from.path(), from.filePath("files/copy"));
+        QVERIFY(!::copyKit(from.path(), to).ok);
+        const KitCopy inside = ::copyKit(from.path(), from.filePath("files/copy"));
         QVERIFY(!inside.ok);
         QVERIFY2(inside.why.endsWith("μέσα στον ίδιο τον φάκελο του προγράμματος."),
                  qPrintable(inside.why));
-        QVERIFY(!CanWriteKit(from.filePath("files/limata.txt")).ok);
+        QVERIFY(!canWriteKit(from.filePath("files/limata.txt")).ok);
 
         // The installed program's files/ links to the school's content: a copy takes the
         // content itself, to change on its own.
@@ -439,8 +439,8 @@ private slots:
         write(school.filePath("limata.txt"), "SCHOOL=b\r\n");
         QVERIFY(QFile::link(school.path(), installed.filePath("files")));
         const QString mine = place.filePath(QStringLiteral("mine"));
-        QVERIFY2(CopyKit(installed.path(), mine).ok,
-                 qPrintable(CopyKit(installed.path(), mine).why));
+        QVERIFY2(::copyKit(installed.path(), mine).ok,
+                 qPrintable(::copyKit(installed.path(), mine).why));
         QVERIFY(!QFileInfo(mine + "/files").isSymLink());
         QCOMPARE(readAll(mine + "/files/limata.txt"), QByteArray("SCHOOL=b\r\n"));
     }
@@ -453,7 +453,7 @@ private slots:
         if (!qEnvironmentVariableIsSet("DIATROFI_SCHOOL_MEMBER") ||
             !QFileInfo(installed + QStringLiteral("/files")).isSymLink())
             QSKIP("run by the package test on a system with the package installed");
-        const KitWritable writable = CanWriteKit(installed);
+        const KitWritable writable = canWriteKit(installed);
         if (qEnvironmentVariableIntValue("DIATROFI_SCHOOL_MEMBER") == 1) {
             QVERIFY2(writable.ok, qPrintable(writable.why));
         } else {
@@ -488,7 +488,7 @@ private slots:
             QSKIP("a small disk of its own cannot be mounted here");
         const QString to = disk.filePath(QStringLiteral("Διατροφή"));
         int copied = 0;
-        const KitCopy copy = CopyKit(from.path(), to, [&](const QString &) {
+        const KitCopy copy = ::copyKit(from.path(), to, [&](const QString &) {
             if (++copied == fillAfter) {
                 QFile filler(disk.filePath("filler"));
                 if (filler.open(QIODevice::WriteOnly))

@@ -155,12 +155,12 @@ void TestTeacherPictures::findsDifferences()
     QImage right = scene();
     if (scale != 1.0) {
         const PreparedPair pair =
-            PreparePair(right, changed.scaled(changed.size() * scale, Qt::IgnoreAspectRatio,
+            preparePair(right, changed.scaled(changed.size() * scale, Qt::IgnoreAspectRatio,
                                               Qt::SmoothTransformation));
         right = pair.right;
         changed = pair.changed;
     }
-    const FoundDifferences found = FindDifferences(right, changed);
+    const FoundDifferences found = findDifferences(right, changed);
     const QList<QPoint> places = found.proposedPlaces();
     QCOMPARE(places.size(), centres.size());
     for (const QPoint centre : centres)
@@ -174,7 +174,7 @@ void TestTeacherPictures::findsDifferences()
                  qPrintable(QStringLiteral("no place near %1,%2").arg(centre.x()).arg(centre.y())));
     QCOMPARE(found.leftOver().size(), leftOver);
     const QString warnings =
-        (QStringList(found.mismatch) + PlaceWarnings(ComparePair(right, changed, places)))
+        (QStringList(found.mismatch) + placeWarnings(ComparePair(right, changed, places)))
             .join(QLatin1Char('\n'))
             .trimmed();
     QVERIFY2(warnings.contains(says), qPrintable(warnings));
@@ -192,7 +192,7 @@ void TestTeacherPictures::shippedPairsAgreeWithTheirLines()
     for (const DiffRecord &pair : pairs.entries) {
         const QImage right(QStringLiteral(DIATROFI_CONTENT_FILES "/") + pair.RightPicture);
         const QImage left(QStringLiteral(DIATROFI_CONTENT_FILES "/") + pair.LeftPicture);
-        const QList<QPoint> places = FindDifferences(right, left).proposedPlaces();
+        const QList<QPoint> places = findDifferences(right, left).proposedPlaces();
         QCOMPARE(places.size(), pair.Count);
         for (int i = 0; i < pair.Count; ++i)
             QVERIFY2(std::any_of(places.begin(), places.end(),
@@ -263,7 +263,7 @@ void TestTeacherPictures::importsPhotos()
     const int qtMemory = QImageReader::allocationLimit();
     if (memory > 0)
         QImageReader::setAllocationLimit(memory);
-    const Photo photo = ReadPhoto(kit.filePath(QStringLiteral("photo.jpg")));
+    const Photo photo = readPhoto(kit.filePath(QStringLiteral("photo.jpg")));
     QImageReader::setAllocationLimit(qtMemory);
     if (!upright.isValid()) {
         QVERIFY(!photo.ok());
@@ -273,7 +273,7 @@ void TestTeacherPictures::importsPhotos()
     }
     QVERIFY2(photo.ok(), qPrintable(photo.ok() ? QString() : photo.problem->message()));
     QCOMPARE(photo.image.size(), upright);
-    const QImage picture = PuzzlePicture(photo.image, LargestCentredSquare(photo.image.size()));
+    const QImage picture = puzzlePicture(photo.image, largestCentredSquare(photo.image.size()));
     QCOMPARE(picture.size(), QSize(280, 280));
     // The wide one keeps only its green middle; the turned one has its red top on the right.
     const auto near = [](QRgb pixel, const QColor &colour) {
@@ -293,22 +293,22 @@ void TestTeacherPictures::newNamesNeverOverwrite()
     QVERIFY(kit.writeBytes(QStringLiteral("files/eikona1.bmp"), "old"));
     QVERIFY(kit.writeBytes(QStringLiteral("files/EIKONA2.BMP"), "old"));
     QVERIFY(kit.writeBytes(QStringLiteral("files/diff1_lathos.bmp"), "old"));
-    QCOMPARE(FreePictureStem(files, QStringLiteral("eikona"), {QStringLiteral(".bmp")}),
+    QCOMPARE(freePictureStem(files, QStringLiteral("eikona"), {QStringLiteral(".bmp")}),
              QStringLiteral("eikona3"));
-    QCOMPARE(FreePictureStem(files, QStringLiteral("diff"),
+    QCOMPARE(freePictureStem(files, QStringLiteral("diff"),
                              {QStringLiteral("_sosto.bmp"), QStringLiteral("_lathos.bmp")}),
              QStringLiteral("diff2"));
     QImage picture(280, 280, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    QVERIFY(WriteNewPicture(picture, files, QStringLiteral("eikona1.bmp")).has_value());
+    QVERIFY(writeNewPicture(picture, files, QStringLiteral("eikona1.bmp")).has_value());
     QFile old(kit.filePath(QStringLiteral("files/eikona1.bmp")));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old"));
-    QVERIFY(!WriteNewPicture(picture, files, QStringLiteral("eikona3.bmp")).has_value());
+    QVERIFY(!writeNewPicture(picture, files, QStringLiteral("eikona3.bmp")).has_value());
     QCOMPARE(QImage(kit.filePath(QStringLiteral("files/eikona3.bmp"))).size(), QSize(280, 280));
     {
         const FileSizeLimit limit(1000); // a disk that takes only part of the picture
-        const auto why = WriteNewPicture(picture, files, QStringLiteral("eikona4.bmp"));
+        const auto why = writeNewPicture(picture, files, QStringLiteral("eikona4.bmp"));
         QVERIFY(why && why->contains(QStringLiteral("ξεπερνά το μέγιστο μέγεθος")));
     }
     QVERIFY(!QFile::exists(kit.filePath(QStringLiteral("files/eikona4.bmp"))));

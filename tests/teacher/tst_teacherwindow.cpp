@@ -310,7 +310,7 @@ void TestTeacherWindow::checkedProblemOpensItsTabAndRow()
     // The shipped program, which is clean, with the one broken file.
     QTemporaryDir folder;
     const QString copy = folder.filePath(QStringLiteral("kit"));
-    QVERIFY(CopyKit(QStringLiteral(DIATROFI_KIT_DIR), copy).ok);
+    QVERIFY(copyKit(QStringLiteral(DIATROFI_KIT_DIR), copy).ok);
     QFile broken(copy + QLatin1Char('/') + file);
     QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write(QStringEncoder("windows-1253").encode(text));
@@ -366,7 +366,7 @@ void TestTeacherWindow::unwritableKitOffersACopyAndOpensIt()
     QCOMPARE(boxes.kinds.value(0), MessageBoxes::Kind::YesNo);
     QVERIFY(boxes.texts.value(0).startsWith(why));
     QVERIFY2(boxes.texts.value(1).contains(target), qPrintable(boxes.texts.value(1)));
-    QCOMPARE(proposed, DefaultKitCopyFolder());
+    QCOMPARE(proposed, defaultKitCopyFolder());
     QCOMPARE(window.kitDir(), target);
     QFile copied(target + QStringLiteral("/files/limata.txt"));
     QVERIFY(copied.open(QIODevice::ReadOnly));
@@ -385,7 +385,7 @@ void TestTeacherWindow::copyIsInTheMenuRememberedAndReopened()
     TestKit installed;
     QVERIFY(installed.writeGreek(QStringLiteral("files/limata.txt"), Limata));
     QVERIFY(QFile::link(locked, installed.filePath(QStringLiteral("files/puzzle.txt"))));
-    const QString mine = DefaultKitCopyFolder();
+    const QString mine = defaultKitCopyFolder();
     QVERIFY(mine.startsWith(m_home.path()));
     {
         ScriptedMessageBoxes boxes({true});
@@ -396,7 +396,7 @@ void TestTeacherWindow::copyIsInTheMenuRememberedAndReopened()
         // The copy has the test's lock too (the link); without it, it is hers to write.
         QVERIFY(QFile::remove(mine + QStringLiteral("/files/puzzle.txt")));
         window.openKit(mine);
-        const QStringList entries = MenuEntryFiles(mine);
+        const QStringList entries = menuEntryFiles(mine);
         QCOMPARE(entries.size(), 2);
         const QString validate =
             QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
@@ -449,7 +449,7 @@ void TestTeacherWindow::importedFileTakenGameByGameAndUndone()
 {
     QTemporaryDir place;
     const QString zip = place.filePath(QStringLiteral("υλικό.zip"));
-    QVERIFY(ExportContent(QStringLiteral(DIATROFI_CONTENT_DIR), zip, QStringLiteral("Β΄ τάξη")).ok);
+    QVERIFY(exportContent(QStringLiteral(DIATROFI_CONTENT_DIR), zip, QStringLiteral("Β΄ τάξη")).ok);
     TestKit kit;
     QVERIFY(kit.writeGreek(QStringLiteral("files/limata.txt"), Limata));
     QVERIFY(kit.writeBytes(QStringLiteral("files/puzzle.txt"), "agora.bmp\r\n"));

@@ -83,9 +83,9 @@ private slots:
         QStringList lines = Words;
         lines.insert(3, QString()); // an empty line is left out as the game leaves it out
         ScriptedRandom random(draws());
-        const Worksheets sheets = PrepareWorksheets(QStringLiteral("lexis"), lines, 2, random);
+        const Worksheets sheets = prepareWorksheets(QStringLiteral("lexis"), lines, 2, random);
         QVERIFY(sheets.ok());
-        QVERIFY(!WriteWorksheetPdf(pdf("lexis.pdf"), sheets, true));
+        QVERIFY(!writeWorksheetPdf(pdf("lexis.pdf"), sheets, true));
 
         ScriptedRandom same(draws());
         WordGame game(same);
@@ -178,11 +178,11 @@ private slots:
         }
         ScriptedRandom random;
         const QString path = pdf(game + QStringLiteral(".pdf"));
-        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, chosen, random), true));
+        QVERIFY(!writeWorksheetPdf(path, prepareWorksheets(game, lines, 1, chosen, random), true));
         const QStringList withAnswers = pdfPages(path);
         for (const QString &text : nowhere)
             QVERIFY2(!withAnswers.join(QString()).contains(text), qPrintable(text));
-        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, chosen, random), false));
+        QVERIFY(!writeWorksheetPdf(path, prepareWorksheets(game, lines, 1, chosen, random), false));
         const QStringList pages = pdfPages(path);
         QVERIFY(!pages.isEmpty());
         QCOMPARE(withAnswers.mid(0, pages.size()), pages);
@@ -220,7 +220,7 @@ private slots:
         QFETCH(QString, whole);
         ScriptedRandom random;
         const QString path = pdf(QStringLiteral("long-%1.pdf").arg(game));
-        QVERIFY(!WriteWorksheetPdf(path, PrepareWorksheets(game, lines, 1, random), true));
+        QVERIFY(!writeWorksheetPdf(path, prepareWorksheets(game, lines, 1, random), true));
         // Read inside the margins (15 mm, 42.5 points) alone, lines as laid out: text past
         // them is cut off, text over another mixes with it.
         const QStringList pages = pdfPages(path, 595 - 2 * 42, 42);
@@ -240,7 +240,7 @@ private slots:
         choice.entries = SheetChoice::Entries::Random;
         choice.count = 5;
         choice.versions = true;
-        const Worksheets sheets = PrepareWorksheets("gnosis", lines, 1, choice, random);
+        const Worksheets sheets = prepareWorksheets("gnosis", lines, 1, choice, random);
         QStringList orders[2];
         for (int v = 0; v < 2; ++v)
             for (const QuizQuestion &q : v == 0 ? sheets.questions : sheets.versionB) {
@@ -289,11 +289,11 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, message);
         ScriptedRandom random(draws());
-        const Worksheets sheets = PrepareWorksheets(game, lines, 3, random);
+        const Worksheets sheets = prepareWorksheets(game, lines, 3, random);
         std::optional<FileSizeLimit> limit;
         if (path.startsWith(QStringLiteral("size-limit")))
             limit.emplace(2000);
-        const auto said = WriteWorksheetPdf(pdf(path), sheets, true);
+        const auto said = writeWorksheetPdf(pdf(path), sheets, true);
         limit.reset();
         QVERIFY(said);
         if (message.contains(QStringLiteral("%1")))
@@ -312,8 +312,8 @@ private slots:
         for (const QString game : {"lexis", "gnosis", "kremala"}) {
             ScriptedRandom random(draws());
             const QString path = QDir(out).filePath(QStringLiteral("worksheet-%1.pdf").arg(game));
-            QVERIFY(!WriteWorksheetPdf(
-                path, ReadWorksheets(game, QStringLiteral(DIATROFI_KIT_DIR), 2, random), true));
+            QVERIFY(!writeWorksheetPdf(
+                path, readWorksheets(game, QStringLiteral(DIATROFI_KIT_DIR), 2, random), true));
             QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
                                        {QStringLiteral("-png"), QStringLiteral("-r"),
                                         QStringLiteral("60"), QStringLiteral("-f"),

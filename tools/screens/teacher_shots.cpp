@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(g_output);
     QTemporaryDir temporary;
     const KitCopy copy =
-        CopyKit(QString::fromLocal8Bit(argv[1]), temporary.filePath(QStringLiteral("kit")));
+        copyKit(QString::fromLocal8Bit(argv[1]), temporary.filePath(QStringLiteral("kit")));
     if (!copy.ok) {
         std::fprintf(stderr, "could not copy the kit: %s\n", qPrintable(copy.why));
         return 1;

@@ -48,10 +48,10 @@ QByteArray readFile(const QString &path, qint64 most, bool *ok)
 // The lines of a data file's bytes as the game reads them.
 QStringList textLines(const QByteArray &bytes)
 {
-    const SplitText split = SplitTextBytes(bytes);
+    const SplitText split = splitTextBytes(bytes);
     QStringList lines;
     for (const RawLine &raw : split.lines)
-        lines.append(DecodeLine(raw.bytes, split.format.encoding));
+        lines.append(decodeLine(raw.bytes, split.format.encoding));
     return lines;
 }
 
@@ -151,7 +151,7 @@ QString freeName(const QString &name, const QDir &files, const QSet<QString> &ta
 
 } // namespace
 
-ContentExport ExportContent(const QString &kitDir, const QString &path, const QString &title)
+ContentExport exportContent(const QString &kitDir, const QString &path, const QString &title)
 {
     ContentExport result;
     const auto refuse = [&](const QString &why) {
@@ -240,7 +240,7 @@ ContentExport ExportContent(const QString &kitDir, const QString &path, const QS
     return result;
 }
 
-ContentArchive ReadContentArchive(const QString &path)
+ContentArchive readContentArchive(const QString &path)
 {
     ContentArchive result;
     const auto refuse = [&](const QString &why) {
@@ -374,7 +374,7 @@ QString ImportPlan::summary(const ImportGame &g) const
     return text;
 }
 
-ImportPlan PlanImport(const ContentArchive &archive, const QString &kitDir)
+ImportPlan planImport(const ContentArchive &archive, const QString &kitDir)
 {
     ImportPlan plan;
     const QDir files(QDir(kitDir).filePath(QStringLiteral("files")));
@@ -448,7 +448,7 @@ ImportPlan PlanImport(const ContentArchive &archive, const QString &kitDir)
     return plan;
 }
 
-PicturesWritten WriteImportPictures(const ImportPlan &plan, const QList<const ImportGame *> &games,
+PicturesWritten writeImportPictures(const ImportPlan &plan, const QList<const ImportGame *> &games,
                                     const QString &kitDir)
 {
     PicturesWritten result;
@@ -497,7 +497,7 @@ PicturesWritten WriteImportPictures(const ImportPlan &plan, const QList<const Im
     return result;
 }
 
-void ApplyImport(GameFile &file, const ImportGame &game, ImportMode mode)
+void applyImport(GameFile &file, const ImportGame &game, ImportMode mode)
 {
     if (mode == ImportMode::Replace) {
         while (file.rowCount() > 0)
@@ -511,7 +511,7 @@ void ApplyImport(GameFile &file, const ImportGame &game, ImportMode mode)
     }
 }
 
-ShippedFile ShippedOriginal(const QString &kitDir, const CatalogueRow &game)
+ShippedFile shippedOriginal(const QString &kitDir, const CatalogueRow &game)
 {
     ShippedFile shipped;
     shipped.path =

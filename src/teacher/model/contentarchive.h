@@ -34,7 +34,7 @@ struct ContentExport
 };
 // Writes the content of the kit kitDir to the archive path (replacing it whole, or leaving it
 // as it was on failure), with title in its description.
-ContentExport ExportContent(const QString &kitDir, const QString &path, const QString &title);
+ContentExport exportContent(const QString &kitDir, const QString &path, const QString &title);
 
 struct ContentArchive
 {
@@ -47,7 +47,7 @@ struct ContentArchive
     QMap<QString, QByteArray> pictures;  // "frouta.bmp": every other file under files/
 };
 // Reads and checks the whole archive at path, into memory; nothing is written.
-ContentArchive ReadContentArchive(const QString &path);
+ContentArchive readContentArchive(const QString &path);
 
 // What an archive brings to a kit, game by game, before anything is written.
 struct ImportGame
@@ -77,7 +77,7 @@ struct ImportPlan
     // A line for the teacher: "3 νέες γραμμές, 2 εικόνες".
     QString summary(const ImportGame &game) const;
 };
-ImportPlan PlanImport(const ContentArchive &archive, const QString &kitDir);
+ImportPlan planImport(const ContentArchive &archive, const QString &kitDir);
 
 // Writes into kitDir/files the pictures that the given games' lines name and the kit lacks,
 // under their names in the kit; a file there already is never replaced. Greek why on failure,
@@ -88,13 +88,13 @@ struct PicturesWritten
     QString why;
     QStringList written;
 };
-PicturesWritten WriteImportPictures(const ImportPlan &plan, const QList<const ImportGame *> &games,
+PicturesWritten writeImportPictures(const ImportPlan &plan, const QList<const ImportGame *> &games,
                                     const QString &kitDir);
 
 enum class ImportMode { Add, Replace };
 // The edit of file that taking game in mode makes: its new lines added at the end, or every
 // row replaced by the archive's lines (the workshop's tabs make the same edit as commands).
-void ApplyImport(GameFile &file, const ImportGame &game, ImportMode mode);
+void applyImport(GameFile &file, const ImportGame &game, ImportMode mode);
 
 // The game's data file as shipped, from the kit's files.orig/ (which a copy of the kit carries
 // along): its lines as the game reads them, or nothing when the kit has no original of it.
@@ -104,4 +104,4 @@ struct ShippedFile
     QString path;
     QStringList lines;
 };
-ShippedFile ShippedOriginal(const QString &kitDir, const CatalogueRow &game);
+ShippedFile shippedOriginal(const QString &kitDir, const CatalogueRow &game);

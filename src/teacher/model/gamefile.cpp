@@ -83,7 +83,7 @@ GameFile GameFile::open(const QString &kitDir, const CatalogueRow &game)
                                                         : QStringDecoder::Utf16LE);
         bytes = QString(utf16.decode(read.bytes)).toUtf8();
     }
-    SplitText split = SplitTextBytes(bytes);
+    SplitText split = splitTextBytes(bytes);
     file.m_format = split.format;
     file.m_diskBytes = read.bytes;
     file.m_diskFileExisted = true;
@@ -93,7 +93,7 @@ GameFile GameFile::open(const QString &kitDir, const CatalogueRow &game)
         RawLine &raw = split.lines[i];
         GameFileRow value;
         // Each line as the game reads it; written back as it stands while nobody edits it.
-        value.line = DecodeLine(raw.bytes, split.lineEncodings.value(i, split.format.encoding));
+        value.line = decodeLine(raw.bytes, split.lineEncodings.value(i, split.format.encoding));
         value.raw = std::move(raw);
         file.m_rows.append(file.makeRow(std::move(value)));
     }
@@ -329,7 +329,7 @@ QString GameFile::charactersThatDoNotFit() const
     for (const Row &row : m_rows) {
         if (row.value.raw)
             continue; // read from this very encoding
-        for (const QChar c : NotInWindows1253(row.value.line))
+        for (const QChar c : notInWindows1253(row.value.line))
             if (!missing.contains(c))
                 missing.append(c);
     }
@@ -346,12 +346,12 @@ QByteArray GameFile::written(TextEncoding encoding, QList<RawLine> *lines) const
     QByteArray bytes;
     if (encoding == TextEncoding::Utf8WithBom)
         bytes = QByteArrayLiteral("\xEF\xBB\xBF");
-    const QByteArray newEnd = LineEndBytes(m_format.lineEnd);
+    const QByteArray newEnd = lineEndBytes(m_format.lineEnd);
     const qsizetype last = m_rows.size() - 1;
     for (qsizetype i = 0; i <= last; ++i) {
         const GameFileRow &value = m_rows.at(i).value;
         const bool keep = value.raw.has_value() && encoding == m_format.encoding;
-        RawLine line{keep ? value.raw->bytes : EncodeLine(value.line, encoding), {}};
+        RawLine line{keep ? value.raw->bytes : encodeLine(value.line, encoding), {}};
         const bool hasOwnEnd = value.raw && !value.raw->end.isEmpty();
         if (i < last || m_format.finalLineEnd)
             line.end = hasOwnEnd ? value.raw->end : newEnd;

@@ -106,7 +106,7 @@ std::error_code copyRegularFile(const fs::path &from, const fs::path &to)
 
 } // namespace
 
-KitWritable CanWriteKit(const QString &kitDir)
+KitWritable canWriteKit(const QString &kitDir)
 {
     const QString files = QDir(kitDir).filePath(QStringLiteral("files"));
     const QString folder = QFileInfo(files).isDir() ? files : kitDir;
@@ -142,12 +142,12 @@ KitWritable CanWriteKit(const QString &kitDir)
     return {true, {}};
 }
 
-QString DefaultKitCopyFolder()
+QString defaultKitCopyFolder()
 {
     return QDir::home().filePath(QStringLiteral("Διατροφή"));
 }
 
-KitCopy CopyKit(const QString &from, const QString &to,
+KitCopy copyKit(const QString &from, const QString &to,
                 const std::function<bool(const QString &file)> &progress)
 {
     const auto refuse = [&](const QString &why) {
@@ -182,7 +182,7 @@ KitCopy CopyKit(const QString &from, const QString &to,
 
     const fs::path root = toPath(sourcePath);
     const fs::path copy = toPath(temporary.path());
-    const KitSize size = MeasureKit(sourcePath);
+    const KitSize size = measureKit(sourcePath);
     const QStorageInfo disk(parent);
     if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < size.bytes)
         return refuse(QStringLiteral("δεν χωράει: χρειάζεται %1, ενώ ο δίσκος έχει ελεύθερα %2.")
@@ -243,7 +243,7 @@ KitCopy CopyKit(const QString &from, const QString &to,
     return {true, targetPath, {}};
 }
 
-KitSize MeasureKit(const QString &kitDir)
+KitSize measureKit(const QString &kitDir)
 {
     KitSize size;
     std::error_code error;

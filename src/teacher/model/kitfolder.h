@@ -23,10 +23,10 @@ struct KitWritable
     bool ok = false;
     QString why;
 };
-KitWritable CanWriteKit(const QString &kitDir);
+KitWritable canWriteKit(const QString &kitDir);
 
 // The folder a copy is offered in by default: "Διατροφή" in the teacher's home folder.
-QString DefaultKitCopyFolder();
+QString defaultKitCopyFolder();
 
 struct KitCopy
 {
@@ -43,7 +43,7 @@ struct KitCopy
 // copies' owner may write them, whatever the originals' permissions were. progress,
 // when given, is called with each file copied (relative to from) and may return false to
 // cancel, which removes the temporary folder and gives why "… η αντιγραφή ακυρώθηκε.".
-KitCopy CopyKit(const QString &from, const QString &to,
+KitCopy copyKit(const QString &from, const QString &to,
                 const std::function<bool(const QString &file)> &progress = {});
 
 // How many regular files a kit holds and their bytes (links not followed), for the free space
@@ -53,4 +53,4 @@ struct KitSize
     int files = 0;
     qint64 bytes = 0;
 };
-KitSize MeasureKit(const QString &kitDir);
+KitSize measureKit(const QString &kitDir);

@@ -64,7 +64,7 @@ QString entryText(const QString &name, const QString &comment, const QString &pr
 
 } // namespace
 
-void RememberKitFolder(const QString &kitDir)
+void rememberKitFolder(const QString &kitDir)
 {
     const QString folder = QFileInfo(kitDir).absoluteFilePath();
     QSettings store = settings();
@@ -76,7 +76,7 @@ void RememberKitFolder(const QString &kitDir)
     store.setValue(QStringLiteral("recentFolders"), recent);
 }
 
-QStringList RecentKitFolders()
+QStringList recentKitFolders()
 {
     QStringList recent;
     for (const QString &folder : settings().value(QStringLiteral("recentFolders")).toStringList())
@@ -85,7 +85,7 @@ QStringList RecentKitFolders()
     return recent;
 }
 
-QStringList MenuEntryFiles(const QString &kitDir)
+QStringList menuEntryFiles(const QString &kitDir)
 {
     const QString folder = QFileInfo(kitDir).absoluteFilePath();
     const QString key = QString::fromLatin1(
@@ -95,10 +95,10 @@ QStringList MenuEntryFiles(const QString &kitDir)
             applications.filePath(QStringLiteral("diatrofi-teacher-copy-%1.desktop").arg(key))};
 }
 
-MenuEntries MakeMenuEntries(const QString &kitDir)
+MenuEntries makeMenuEntries(const QString &kitDir)
 {
     const QDir kit(QFileInfo(kitDir).absoluteFilePath());
-    const QStringList files = MenuEntryFiles(kit.path());
+    const QStringList files = menuEntryFiles(kit.path());
     const QString where = QDir::toNativeSeparators(kit.path());
     const QString texts[] = {
         entryText(QStringLiteral("Διατροφή – το υλικό μου"),

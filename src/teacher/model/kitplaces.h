@@ -8,15 +8,15 @@
 // start a copy of hers.
 
 // Records kitDir as the folder last edited, first of the recent ones.
-void RememberKitFolder(const QString &kitDir);
+void rememberKitFolder(const QString &kitDir);
 // The folders edited lately, the last first, those that are gone left out.
-QStringList RecentKitFolders();
+QStringList recentKitFolders();
 
 // The applications menu entries of the copy in kitDir: the children's program ("Διατροφή – το
 // υλικό μου") and the workshop on that copy, in the user's applications folder
 // (~/.local/share/applications). Each starts only while the copy's program is there (TryExec),
 // so the entries leave the menu when the copy is deleted.
-QStringList MenuEntryFiles(const QString &kitDir);
+QStringList menuEntryFiles(const QString &kitDir);
 
 struct MenuEntries
 {
@@ -25,4 +25,4 @@ struct MenuEntries
     QString why;       // Greek, when not ok
 };
 // Writes (or writes again) both entries of the copy in kitDir.
-MenuEntries MakeMenuEntries(const QString &kitDir);
+MenuEntries makeMenuEntries(const QString &kitDir);

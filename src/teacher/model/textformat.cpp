@@ -34,7 +34,7 @@ bool fitsWindows1253(char32_t c)
 
 } // namespace
 
-SplitText SplitTextBytes(const QByteArray &bytes)
+SplitText splitTextBytes(const QByteArray &bytes)
 {
     SplitText split;
     // The games' own rule (core/datafile.h).
@@ -82,7 +82,7 @@ SplitText SplitTextBytes(const QByteArray &bytes)
     return split;
 }
 
-QByteArray EncodeLine(const QString &text, TextEncoding encoding)
+QByteArray encodeLine(const QString &text, TextEncoding encoding)
 {
     if (encoding != TextEncoding::Windows1253)
         return text.toUtf8();
@@ -90,7 +90,7 @@ QByteArray EncodeLine(const QString &text, TextEncoding encoding)
     return encoder.encode(text);
 }
 
-QString DecodeLine(const QByteArray &bytes, TextEncoding encoding)
+QString decodeLine(const QByteArray &bytes, TextEncoding encoding)
 {
     // Composed, as the games read every line (decodeTextLines), so that a row's verdict is theirs.
     if (encoding != TextEncoding::Windows1253)
@@ -99,7 +99,7 @@ QString DecodeLine(const QByteArray &bytes, TextEncoding encoding)
     return QString(decoder.decode(bytes)).normalized(QString::NormalizationForm_C);
 }
 
-QByteArray LineEndBytes(LineEnd end)
+QByteArray lineEndBytes(LineEnd end)
 {
     switch (end) {
     case LineEnd::CrLf:
@@ -112,7 +112,7 @@ QByteArray LineEndBytes(LineEnd end)
     return QByteArrayLiteral("\r");
 }
 
-QString NotInWindows1253(const QString &text)
+QString notInWindows1253(const QString &text)
 {
     QString missing;
     for (const char32_t c : text.toUcs4()) {
@@ -125,7 +125,7 @@ QString NotInWindows1253(const QString &text)
     return missing;
 }
 
-QString EncodingName(TextEncoding encoding)
+QString encodingName(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Windows1253:

@@ -48,21 +48,21 @@ struct SplitText
 // lineEnd is the end most lines have (CR LF on a tie or a file without ends); finalLineEnd says
 // whether the last line has one. An end at the very end of the file starts no other line, as for
 // the game.
-SplitText SplitTextBytes(const QByteArray &bytes);
+SplitText splitTextBytes(const QByteArray &bytes);
 
 // The bytes of one line's text in encoding (no line end, no byte-order mark). Characters that
 // Windows-1253 cannot hold must be checked first with NotInWindows1253.
-QByteArray EncodeLine(const QString &text, TextEncoding encoding);
+QByteArray encodeLine(const QString &text, TextEncoding encoding);
 // The line's text from its bytes in encoding, composed (NFC) as the games read it.
-QString DecodeLine(const QByteArray &bytes, TextEncoding encoding);
+QString decodeLine(const QByteArray &bytes, TextEncoding encoding);
 
 // The bytes of a line end.
-QByteArray LineEndBytes(LineEnd end);
+QByteArray lineEndBytes(LineEnd end);
 
 // The distinct characters of text that Windows-1253 cannot hold (Latin accents beyond the
 // code page, emoji, polytonic Greek, …), in order of first appearance; empty when every
 // character fits.
-QString NotInWindows1253(const QString &text);
+QString notInWindows1253(const QString &text);
 
 // An encoding in the words a teacher knows it by: "Ελληνικά (Windows)", "Unicode (UTF-8)".
-QString EncodingName(TextEncoding encoding);
+QString encodingName(TextEncoding encoding);

@@ -263,7 +263,7 @@ QList<QPoint> FoundDifferences::proposedPlaces() const
     return places;
 }
 
-QStringList PlaceWarnings(const PairComparison &comparison)
+QStringList placeWarnings(const PairComparison &comparison)
 {
     QStringList lines;
     for (int i : comparison.unchanged)
@@ -281,7 +281,7 @@ QStringList PlaceWarnings(const PairComparison &comparison)
     return lines;
 }
 
-FoundDifferences FindDifferences(const QImage &right, const QImage &changed)
+FoundDifferences findDifferences(const QImage &right, const QImage &changed)
 {
     FoundDifferences found;
     const int width = qMin(right.width(), changed.width());

@@ -60,9 +60,9 @@ struct DifferenceFinder
     static constexpr int MinLevel = 16;
     static constexpr int NoiseFactor = 6;
 };
-FoundDifferences FindDifferences(const QImage &right, const QImage &changed);
+FoundDifferences findDifferences(const QImage &right, const QImage &changed);
 
 // What the teacher is told of the places on a pair, as ComparePair found them, a line each: a
 // place with no change near it, a change most of which a press on its place does not reach (a
 // child pressing on what she sees mostly misses), changes far from every place.
-QStringList PlaceWarnings(const PairComparison &comparison);
+QStringList placeWarnings(const PairComparison &comparison);

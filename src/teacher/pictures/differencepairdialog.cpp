@@ -234,18 +234,18 @@ DifferencePairDialog::~DifferencePairDialog()
 bool DifferencePairDialog::choosePictures()
 {
     const QString right = QFileDialog::getOpenFileName(this, QStringLiteral("Η σωστή εικόνα"),
-                                                       QString(), PhotoFilter());
+                                                       QString(), photoFilter());
     if (right.isEmpty())
         return false;
     const QString changed = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Η εικόνα με τις αλλαγές"), QFileInfo(right).path(), PhotoFilter());
+        this, QStringLiteral("Η εικόνα με τις αλλαγές"), QFileInfo(right).path(), photoFilter());
     return !changed.isEmpty() && openPictures(right, changed);
 }
 
 bool DifferencePairDialog::openPictures(const QString &rightPath, const QString &changedPath)
 {
-    const Photo right = ReadPhoto(rightPath);
-    const Photo changed = right.ok() ? ReadPhoto(changedPath) : Photo{};
+    const Photo right = readPhoto(rightPath);
+    const Photo changed = right.ok() ? readPhoto(changedPath) : Photo{};
     if (!right.ok() || !changed.ok()) {
         MessageBoxes::ok(this, (right.ok() ? changed : right).problem->message());
         return false;
@@ -262,10 +262,10 @@ bool DifferencePairDialog::openPictures(const QString &rightPath, const QString 
                       .arg(b.height())))
         return false;
     removeWritten();
-    const PreparedPair pair = PreparePair(right.image, changed.image);
+    const PreparedPair pair = preparePair(right.image, changed.image);
     m_right = pair.right;
     m_changed = pair.changed;
-    m_found = FindDifferences(m_right, m_changed);
+    m_found = findDifferences(m_right, m_changed);
     m_attemptsTouched = false;
     setPlaces(m_found.proposedPlaces());
     if (!m_found.mismatch.isEmpty())
@@ -288,7 +288,7 @@ int DifferencePairDialog::attempts() const
 DiffRecord DifferencePairDialog::pair() const
 {
     DiffRecord pair;
-    const QString stem = m_stem.isEmpty() ? FreePictureStem(m_filesFolder, QStringLiteral("diff"),
+    const QString stem = m_stem.isEmpty() ? freePictureStem(m_filesFolder, QStringLiteral("diff"),
                                                             {RightSuffix, ChangedSuffix})
                                           : m_stem;
     pair.RightPicture = stem + RightSuffix;
@@ -323,7 +323,7 @@ void DifferencePairDialog::setPlaces(const QList<QPoint> &places)
     else
         status << QStringLiteral("Διαφορές: %1.").arg(m_places.size());
     if (loaded)
-        status << PlaceWarnings(comparison);
+        status << placeWarnings(comparison);
     m_status->setText(status.join(QLatin1Char('\n')));
     m_try->setEnabled(loaded && !m_places.isEmpty());
     m_ok->setEnabled(loaded && !m_places.isEmpty());
@@ -385,10 +385,10 @@ bool DifferencePairDialog::writePictures()
     if (!m_written.isEmpty())
         return true;
     const QString stem =
-        FreePictureStem(m_filesFolder, QStringLiteral("diff"), {RightSuffix, ChangedSuffix});
+        freePictureStem(m_filesFolder, QStringLiteral("diff"), {RightSuffix, ChangedSuffix});
     for (const auto &[picture, suffix] :
          {std::pair{&m_right, RightSuffix}, std::pair{&m_changed, ChangedSuffix}}) {
-        if (auto why = WriteNewPicture(*picture, m_filesFolder, stem + suffix)) {
+        if (auto why = writeNewPicture(*picture, m_filesFolder, stem + suffix)) {
             removeWritten();
             MessageBoxes::ok(this, *why);
             return false;

@@ -20,7 +20,7 @@ constexpr int WorkingSide = 1200;
 
 } // namespace
 
-Photo ReadPhoto(const QString &path)
+Photo readPhoto(const QString &path)
 {
     Photo result;
     const QString shown = QFileInfo(path).fileName();
@@ -68,19 +68,19 @@ Photo ReadPhoto(const QString &path)
     return result;
 }
 
-QString PhotoFilter()
+QString photoFilter()
 {
     return QStringLiteral("Εικόνες (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.JPG *.JPEG *.PNG "
                           "*.BMP *.GIF *.WEBP);;Όλα τα αρχεία (*)");
 }
 
-QRect LargestCentredSquare(QSize size)
+QRect largestCentredSquare(QSize size)
 {
     const int side = qMin(size.width(), size.height());
     return QRect((size.width() - side) / 2, (size.height() - side) / 2, side, side);
 }
 
-QImage SquarePicture(const QImage &image, const QRect &square, int side)
+QImage squarePicture(const QImage &image, const QRect &square, int side)
 {
     const QRect part = square & image.rect();
     if (part.isEmpty())
@@ -90,20 +90,20 @@ QImage SquarePicture(const QImage &image, const QRect &square, int side)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage PuzzlePicture(const QImage &photo, const QRect &square)
+QImage puzzlePicture(const QImage &photo, const QRect &square)
 {
-    return SquarePicture(photo, square, PuzzleGame::DesignPictureSize.width());
+    return squarePicture(photo, square, PuzzleGame::DesignPictureSize.width());
 }
 
-PreparedPair PreparePair(const QImage &right, const QImage &changed)
+PreparedPair preparePair(const QImage &right, const QImage &changed)
 {
     const QRect shared(QPoint(0, 0), right.size().boundedTo(changed.size()));
-    const QRect square = LargestCentredSquare(shared.size());
-    return {SquarePicture(right, square, DiffGame::PictureSize),
-            SquarePicture(changed, square, DiffGame::PictureSize)};
+    const QRect square = largestCentredSquare(shared.size());
+    return {squarePicture(right, square, DiffGame::PictureSize),
+            squarePicture(changed, square, DiffGame::PictureSize)};
 }
 
-QString FreePictureStem(const QString &folder, const QString &stem, const QStringList &suffixes)
+QString freePictureStem(const QString &folder, const QString &stem, const QStringList &suffixes)
 {
     const QDir dir(folder);
     for (int n = 1;; ++n) {
@@ -119,7 +119,7 @@ QString FreePictureStem(const QString &folder, const QString &stem, const QStrin
     }
 }
 
-std::optional<QString> WriteNewPicture(const QImage &picture, const QString &folder,
+std::optional<QString> writeNewPicture(const QImage &picture, const QString &folder,
                                        const QString &name)
 {
     // Made whole in memory first: then every byte of it is written and checked, and a picture

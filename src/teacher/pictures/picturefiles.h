@@ -27,17 +27,17 @@ struct Photo
 // comes upright, and transparent parts come on white. A large JPEG comes at a half, a quarter or
 // an eighth of its size (never under 1200 pixels across unless memory needs it), as a puzzle
 // picture needs no more.
-Photo ReadPhoto(const QString &path);
+Photo readPhoto(const QString &path);
 // The file dialogs' filter of the pictures ReadPhoto reads.
-QString PhotoFilter();
+QString photoFilter();
 
 // The largest square of size centred in it.
-QRect LargestCentredSquare(QSize size);
+QRect largestCentredSquare(QSize size);
 // The part square of image (clipped to the image) scaled smoothly to side x side pixels.
-QImage SquarePicture(const QImage &image, const QRect &square, int side);
+QImage squarePicture(const QImage &image, const QRect &square, int side);
 
 // The puzzle picture of a photo's square: 280 x 280 pixels.
-QImage PuzzlePicture(const QImage &photo, const QRect &square);
+QImage puzzlePicture(const QImage &photo, const QRect &square);
 
 // Two pictures of a pair brought to one size: when they differ in size both are cut to the area
 // they share from the top-left corner (a paint program grows a picture to the right and down),
@@ -47,14 +47,14 @@ struct PreparedPair
     QImage right;
     QImage changed;
 };
-PreparedPair PreparePair(const QImage &right, const QImage &changed);
+PreparedPair preparePair(const QImage &right, const QImage &changed);
 
 // The first free name stem + n + suffix (n = 1, 2, ...) in folder for every suffix at once:
 // "eikona" with {".bmp"} gives "eikona1" when files/eikona1.bmp does not exist. stem is plain
 // Latin, so the names need no quoting in a data file.
-QString FreePictureStem(const QString &folder, const QString &stem, const QStringList &suffixes);
+QString freePictureStem(const QString &folder, const QString &stem, const QStringList &suffixes);
 
 // Writes picture as a BMP file named name in folder, never over an existing file (even one made
 // since the name was chosen). The Greek reason when it could not; nothing is left behind then.
-std::optional<QString> WriteNewPicture(const QImage &picture, const QString &folder,
+std::optional<QString> writeNewPicture(const QImage &picture, const QString &folder,
                                        const QString &name);

@@ -39,7 +39,7 @@ void FrameView::setPhoto(const QImage &photo)
                   : photo;
     m_scale = m_shown.isNull() ? 1 : double(photo.width()) / m_shown.width();
     setFixedSize(m_shown.isNull() ? ShownArea : m_shown.size());
-    setFrame(LargestCentredSquare(m_photoSize));
+    setFrame(largestCentredSquare(m_photoSize));
 }
 
 void FrameView::setFrame(const QRect &square)
@@ -240,13 +240,13 @@ PuzzlePictureDialog::PuzzlePictureDialog(const QString &kitFolder, QWidget *pare
 bool PuzzlePictureDialog::choosePhoto()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Νέα εικόνα για το παζλ"), QString(), PhotoFilter());
+        this, QStringLiteral("Νέα εικόνα για το παζλ"), QString(), photoFilter());
     return !path.isEmpty() && openPhoto(path);
 }
 
 bool PuzzlePictureDialog::openPhoto(const QString &path)
 {
-    const Photo photo = ReadPhoto(path);
+    const Photo photo = readPhoto(path);
     if (!photo.ok()) {
         MessageBoxes::ok(this, photo.problem->message());
         return false;
@@ -287,7 +287,7 @@ void PuzzlePictureDialog::showPreview()
         const QRect shownFrame =
             QRectF(frame.x() / s, frame.y() / s, frame.width() / s, frame.height() / s).toRect();
         const QImage picture =
-            SquarePicture(m_view->shown(), shownFrame, PuzzleGame::DesignPictureSize.width());
+            squarePicture(m_view->shown(), shownFrame, PuzzleGame::DesignPictureSize.width());
         QPainter painter(&pieces);
         for (int c = 0; c < PuzzleGame::Pieces; ++c) {
             const int row = PuzzleGame::CellRow(c), column = PuzzleGame::CellColumn(c);
@@ -314,8 +314,8 @@ void PuzzlePictureDialog::accept()
     if (m_photo.isNull())
         return;
     const QString bmp = QStringLiteral(".bmp");
-    const QString name = FreePictureStem(m_filesFolder, QStringLiteral("eikona"), {bmp}) + bmp;
-    if (auto why = WriteNewPicture(PuzzlePicture(m_photo, m_view->frame()), m_filesFolder, name)) {
+    const QString name = freePictureStem(m_filesFolder, QStringLiteral("eikona"), {bmp}) + bmp;
+    if (auto why = writeNewPicture(puzzlePicture(m_photo, m_view->frame()), m_filesFolder, name)) {
         MessageBoxes::ok(this, *why);
         return;
     }

@@ -55,7 +55,7 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
       m_selectedLines(selectedLines), m_lastFolder(QDir::homePath())
 {
     // The file is read once: every save and print is of the sheets made from it now.
-    const TextLines text = ReadWorksheetLines(game, kitFolder);
+    const TextLines text = readWorksheetLines(game, kitFolder);
     m_lines = text.lines;
     m_readProblem = text.problem;
     const CatalogueRow *row = catalogueGame(game);
@@ -76,9 +76,9 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
     m_title->setAccessibleName(QStringLiteral("Τίτλος"));
     form->addRow(QStringLiteral("&Τίτλος:"), m_title);
     m_instruction = new QLineEdit(this);
-    m_instruction->setPlaceholderText(DefaultInstruction(game));
+    m_instruction->setPlaceholderText(defaultInstruction(game));
     m_instruction->setMaxLength(400);
-    m_instruction->setToolTip(DefaultInstruction(game));
+    m_instruction->setToolTip(defaultInstruction(game));
     m_instruction->setAccessibleName(QStringLiteral("Οδηγία"));
     form->addRow(QStringLiteral("&Οδηγία:"), m_instruction);
 
@@ -88,7 +88,7 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
                        : quiz ? QStringLiteral("Όλες οι ερωτήσεις")
                               : QStringLiteral("Όλες οι λέξεις"));
     m_entries->addItem(QStringLiteral("Τυχαίες, όσες λέει ο αριθμός"));
-    for (const QString &line : WorksheetHeadings(game, m_lines))
+    for (const QString &line : worksheetHeadings(game, m_lines))
         m_entries->addItem(QStringLiteral("Η ενότητα «%1»").arg(line.mid(1).trimmed()), line);
     if (!m_selectedLines.isEmpty())
         m_entries->addItem(
@@ -172,7 +172,7 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
     connect(m_versions, &QCheckBox::toggled, this, update);
     connect(m_copies, &QSpinBox::valueChanged, this, [this](int copies) {
         // The boards made so far stay: an answer page saved already still matches them.
-        SetBoardCount(m_sheets, copies, m_random);
+        setBoardCount(m_sheets, copies, m_random);
         describe();
     });
     connect(m_title, &QLineEdit::textChanged, this, [this, title](const QString &text) {
@@ -206,7 +206,7 @@ void WorksheetDialog::prepare()
     choice.versions = m_versions->isChecked();
     choice.title = m_title->text();
     choice.instruction = m_instruction->text();
-    m_sheets = PrepareWorksheets(m_game, m_lines, m_copies->value(), choice, m_random);
+    m_sheets = prepareWorksheets(m_game, m_lines, m_copies->value(), choice, m_random);
     m_newBoards->setEnabled(m_game == WordsKey || choice.versions ||
                             choice.entries == SheetChoice::Entries::Random);
     describe();
@@ -289,7 +289,7 @@ bool WorksheetDialog::savePdf(const QString &path)
     }
     if (!confirmShort())
         return false;
-    if (const auto problem = WriteWorksheetPdf(path, m_sheets, chosenPages())) {
+    if (const auto problem = writeWorksheetPdf(path, m_sheets, chosenPages())) {
         say(*problem, true);
         return false;
     }
@@ -325,7 +325,7 @@ bool WorksheetDialog::printTo(QPrinter &printer)
         pages.to = printer.toPage();
     }
     printer.setDocName(QStringLiteral("Διατροφή – %1").arg(m_sheets.title));
-    const int printed = PaintWorksheets(printer, m_sheets, pages);
+    const int printed = paintWorksheets(printer, m_sheets, pages);
     if (printed < 0) {
         say(QStringLiteral("Ο εκτυπωτής δεν δέχτηκε το φύλλο εργασίας."), true);
         return false;
@@ -357,7 +357,7 @@ void WorksheetDialog::print()
     dialog.setWindowTitle(QStringLiteral("Εκτύπωση"));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setMinMax(1, qMax(1, CountWorksheetPages(m_sheets, chosenPages())));
+    dialog.setMinMax(1, qMax(1, countWorksheetPages(m_sheets, chosenPages())));
     if (dialog.exec() != QDialog::Accepted)
         return;
     printTo(printer);

@@ -277,7 +277,7 @@ void paintBoard(SheetPainter &sp, const WordSearchBoard &board, double top, bool
 
 QString instructionOf(const Worksheets &sheets)
 {
-    return sheets.instruction.isEmpty() ? DefaultInstruction(sheets.game) : sheets.instruction;
+    return sheets.instruction.isEmpty() ? defaultInstruction(sheets.game) : sheets.instruction;
 }
 
 void paintWordSearch(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
@@ -592,12 +592,12 @@ QList<QuizQuestion> shuffledVersion(QList<QuizQuestion> questions, RandomSource 
 
 } // namespace
 
-bool HasWorksheet(const QString &game)
+bool hasWorksheet(const QString &game)
 {
     return game == WordsKey || game == QuizKey || game == HangmanKey;
 }
 
-QString DefaultInstruction(const QString &game)
+QString defaultInstruction(const QString &game)
 {
     if (game == WordsKey)
         return QStringLiteral("Βρες τις λέξεις στον πίνακα. Κάθε λέξη γράφεται οριζόντια, από "
@@ -611,7 +611,7 @@ QString DefaultInstruction(const QString &game)
     return {};
 }
 
-QStringList WorksheetHeadings(const QString &game, const QStringList &lines)
+QStringList worksheetHeadings(const QString &game, const QStringList &lines)
 {
     const auto isEntry = [&game](const QString &line) {
         if (game == WordsKey)
@@ -632,7 +632,7 @@ QStringList WorksheetHeadings(const QString &game, const QStringList &lines)
     return headings;
 }
 
-void SetBoardCount(Worksheets &sheets, int copies, RandomSource &random)
+void setBoardCount(Worksheets &sheets, int copies, RandomSource &random)
 {
     copies = qBound(1, copies, MaxCopies);
     if (sheets.game != WordsKey || !sheets.ok())
@@ -643,19 +643,19 @@ void SetBoardCount(Worksheets &sheets, int copies, RandomSource &random)
     sheets.boards.resize(copies);
 }
 
-Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int copies,
+Worksheets prepareWorksheets(const QString &game, const QStringList &lines, int copies,
                              RandomSource &random)
 {
-    return PrepareWorksheets(game, lines, copies, SheetChoice{}, random);
+    return prepareWorksheets(game, lines, copies, SheetChoice{}, random);
 }
 
-Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int copies,
+Worksheets prepareWorksheets(const QString &game, const QStringList &lines, int copies,
                              const SheetChoice &choice, RandomSource &random)
 {
     Worksheets sheets;
     sheets.game = game;
     const CatalogueRow *row = catalogueGame(game);
-    if (!row || !HasWorksheet(game)) {
+    if (!row || !hasWorksheet(game)) {
         sheets.problem =
             DataProblem{game, 0, QStringLiteral("το παιχνίδι δεν τυπώνεται σε φύλλο.")};
         return sheets;
@@ -675,7 +675,7 @@ Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int 
         sheets.beyondBoard = words.mid(WordGame::MaxWords);
         none = sheets.words.isEmpty();
         if (!none)
-            SetBoardCount(sheets, copies, random);
+            setBoardCount(sheets, copies, random);
     } else if (game == QuizKey) {
         QuizGame quiz;
         sheets.problem = quiz.Load(lines);
@@ -715,21 +715,21 @@ Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int 
     return sheets;
 }
 
-TextLines ReadWorksheetLines(const QString &game, const QString &kitFolder)
+TextLines readWorksheetLines(const QString &game, const QString &kitFolder)
 {
     const CatalogueRow *row = catalogueGame(game);
-    if (!row || !HasWorksheet(game))
+    if (!row || !hasWorksheet(game))
         return {};
     return readKitLines(kitFolder, row->file);
 }
 
-Worksheets ReadWorksheets(const QString &game, const QString &kitFolder, int copies,
+Worksheets readWorksheets(const QString &game, const QString &kitFolder, int copies,
                           RandomSource &random)
 {
     const CatalogueRow *row = catalogueGame(game);
-    if (!row || !HasWorksheet(game))
-        return PrepareWorksheets(game, {}, copies, random);
-    const TextLines text = ReadWorksheetLines(game, kitFolder);
+    if (!row || !hasWorksheet(game))
+        return prepareWorksheets(game, {}, copies, random);
+    const TextLines text = readWorksheetLines(game, kitFolder);
     if (!text.ok()) {
         Worksheets sheets;
         sheets.game = game;
@@ -737,7 +737,7 @@ Worksheets ReadWorksheets(const QString &game, const QString &kitFolder, int cop
         sheets.problem = text.problem;
         return sheets;
     }
-    return PrepareWorksheets(game, text.lines, copies, random);
+    return prepareWorksheets(game, text.lines, copies, random);
 }
 
 namespace {
@@ -755,7 +755,7 @@ void paintSheets(SheetPainter &sp, const Worksheets &sheets, const SheetPages &p
 
 } // namespace
 
-int PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, const SheetPages &pages)
+int paintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, const SheetPages &pages)
 {
     if (!sheets.ok())
         return -1;
@@ -766,12 +766,12 @@ int PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, const S
     return sp.end() ? sp.pagesDrawn() : -1;
 }
 
-bool PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, bool answers)
+bool paintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, bool answers)
 {
-    return PaintWorksheets(device, sheets, SheetPages{true, answers, 0, 0}) >= 0;
+    return paintWorksheets(device, sheets, SheetPages{true, answers, 0, 0}) >= 0;
 }
 
-int CountWorksheetPages(const Worksheets &sheets, const SheetPages &pages)
+int countWorksheetPages(const Worksheets &sheets, const SheetPages &pages)
 {
     // Laid out on a PDF that is never written, every page left undrawn past the first.
     QByteArray nowhere;
@@ -787,13 +787,13 @@ int CountWorksheetPages(const Worksheets &sheets, const SheetPages &pages)
     return sp.pages();
 }
 
-std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &sheets,
+std::optional<QString> writeWorksheetPdf(const QString &path, const Worksheets &sheets,
                                          bool answers)
 {
-    return WriteWorksheetPdf(path, sheets, SheetPages{true, answers, 0, 0});
+    return writeWorksheetPdf(path, sheets, SheetPages{true, answers, 0, 0});
 }
 
-std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &sheets,
+std::optional<QString> writeWorksheetPdf(const QString &path, const Worksheets &sheets,
                                          const SheetPages &pages)
 {
     if (!sheets.ok())
@@ -807,7 +807,7 @@ std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &
         QPdfWriter pdf(&pdfBytes);
         pdf.setTitle(QStringLiteral("%1 — Φύλλο εργασίας").arg(sheets.title));
         pdf.setCreator(applicationTitle());
-        if (PaintWorksheets(pdf, sheets, pages) < 0)
+        if (paintWorksheets(pdf, sheets, pages) < 0)
             return QStringLiteral("Το φύλλο εργασίας δεν μπόρεσε να σχεδιαστεί.");
     }
     const SafeWrite written = writeFileSafely(path, pdfBytes.data());

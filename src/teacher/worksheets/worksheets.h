@@ -72,47 +72,47 @@ struct Worksheets
 };
 
 // The keys of the games that can be printed: "lexis", "gnosis", "kremala".
-bool HasWorksheet(const QString &game);
+bool hasWorksheet(const QString &game);
 
 // The sheets of game from the lines of its data file, read as the game reads them. The word
 // search gets copies boards (1 to MaxCopies), each built by the game with random.
 inline constexpr int MaxCopies = 50;
-Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int copies,
+Worksheets prepareWorksheets(const QString &game, const QStringList &lines, int copies,
                              RandomSource &random);
 // The lines of the game's data file in the kit at kitFolder, read as the game reads them.
-TextLines ReadWorksheetLines(const QString &game, const QString &kitFolder);
+TextLines readWorksheetLines(const QString &game, const QString &kitFolder);
 // The same, from the game's data file in the kit at kitFolder.
-Worksheets ReadWorksheets(const QString &game, const QString &kitFolder, int copies,
+Worksheets readWorksheets(const QString &game, const QString &kitFolder, int copies,
                           RandomSource &random);
 
 // The same with the teacher's choice of entries, title and instruction.
-Worksheets PrepareWorksheets(const QString &game, const QStringList &lines, int copies,
+Worksheets prepareWorksheets(const QString &game, const QStringList &lines, int copies,
                              const SheetChoice &choice, RandomSource &random);
 
 // The comment lines of lines under which the game finds entries, for SheetChoice::heading.
-QStringList WorksheetHeadings(const QString &game, const QStringList &lines);
+QStringList worksheetHeadings(const QString &game, const QStringList &lines);
 
 // The game's instruction to the children, which the sheet prints unless the teacher wrote one.
-QString DefaultInstruction(const QString &game);
+QString defaultInstruction(const QString &game);
 
 // Adds boards to the word search's sheets, or takes the last ones off, until it has copies;
 // the boards already made stay as they are, for their answer pages to stay right.
-void SetBoardCount(Worksheets &sheets, int copies, RandomSource &random);
+void setBoardCount(Worksheets &sheets, int copies, RandomSource &random);
 
 // Margins left free for a school printer, in millimetres.
 inline constexpr double SheetMarginMm = 15.0;
 
 // Paints the sheets on device, page after page (its page is set to A4 with the margins), then
 // the answer pages when answers is set. False when nothing could be painted.
-bool PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, bool answers);
+bool paintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, bool answers);
 // The chosen pages only; how many were painted, or -1 when nothing could be painted.
-int PaintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, const SheetPages &pages);
+int paintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, const SheetPages &pages);
 // How many pages the chosen pages make, with no limit of from and to.
-int CountWorksheetPages(const Worksheets &sheets, const SheetPages &pages);
+int countWorksheetPages(const Worksheets &sheets, const SheetPages &pages);
 
 // Writes the sheets as a PDF at path (replaced whole, or left as it was); the Greek message
 // when it cannot be written.
-std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &sheets,
+std::optional<QString> writeWorksheetPdf(const QString &path, const Worksheets &sheets,
                                          bool answers);
-std::optional<QString> WriteWorksheetPdf(const QString &path, const Worksheets &sheets,
+std::optional<QString> writeWorksheetPdf(const QString &path, const Worksheets &sheets,
                                          const SheetPages &pages);
