@@ -120,8 +120,7 @@ public:
     // lists and nowhere else. A picture that cannot be read was reported with the pictures.
     void differencePairs()
     {
-        const Records<DiffRecord> records =
-            LoadDiffRecords([](const QString &file) { return checkPicture(file); });
+        const Records<DiffRecord> records = LoadDiffRecords(pictureCheck());
         for (qsizetype k = 0; k < records.entries.size(); ++k) {
             const DiffRecord &pair = records.entries[k];
             const PictureImage right = loadImage(DiffGame::pictureFile(pair.RightPicture));
@@ -234,7 +233,7 @@ KitReport checkKit()
 
 PictureCheck gamePictureCheck(const CatalogueRow &game)
 {
-    return [size = game.pictureSize](const QString &file) { return checkPicture(file, size); };
+    return pictureCheck(game.pictureSize);
 }
 
 QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields)

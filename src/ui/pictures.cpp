@@ -249,6 +249,11 @@ std::optional<DataProblem> checkPictureHeaderAt(const QString &path, const QStri
     return headerProblem(file.bytes, name, scaledTo, nullptr);
 }
 
+PictureCheck pictureCheck(QSize scaledTo)
+{
+    return [scaledTo](const QString &file) { return checkPicture(file, scaledTo); };
+}
+
 Picture loadPicture(const QString &relativeName)
 {
     Picture result;

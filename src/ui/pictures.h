@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dataproblem.h"
+#include "core/kitpictures.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -44,6 +45,10 @@ struct Picture
 // gets the picture's own size, upright.
 std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scaledTo = QSize(),
                                         QSize *size = nullptr);
+
+// checkPicture at scaledTo as a model takes it: what a game window, the checker and the workshop
+// give a game that draws among the pictures of its file.
+PictureCheck pictureCheck(QSize scaledTo = QSize());
 
 // What the header and the length of the picture file at path say against it, without decoding
 // it (for a photograph from anywhere, which its reader decodes in its own way, at scaledTo if

@@ -89,8 +89,7 @@ std::optional<DataProblem> DiffWindow::load()
     // checked as it is loaded.
     if (m_nextPair)
         m_game.Start(*std::exchange(m_nextPair, std::nullopt));
-    else if (auto problem =
-                 m_game.load(random(), [](const QString &file) { return checkPicture(file); }))
+    else if (auto problem = m_game.load(random(), pictureCheck()))
         return problem;
     const DiffRecord &pair = m_game.Pair();
     // A picture changed since it was checked is told, as then, as the file's.

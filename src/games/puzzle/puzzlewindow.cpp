@@ -84,10 +84,7 @@ std::optional<DataProblem> PuzzleWindow::load()
     clearControls();
     // Lines whose picture could not be shown are left out before the draw: each picture is
     // checked as the board loads it.
-    const auto readable = [](const QString &file) {
-        return checkPicture(file, PuzzleGame::DesignPictureSize);
-    };
-    if (auto problem = m_game.load(random(), readable))
+    if (auto problem = m_game.load(random(), pictureCheck(PuzzleGame::DesignPictureSize)))
         return problem;
     m_game.ChoosePicture();
     const PictureImage picture =
