@@ -52,3 +52,13 @@ void setKitFolder(const QString &folder)
     // Kept absolute: a page's address is made from it, and a relative one leads nowhere.
     folderOverride() = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
 }
+
+Kit::Kit(const QString &folder)
+    : m_folder(folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath())
+{
+}
+
+QString Kit::folder() const
+{
+    return m_folder.isEmpty() ? AppFolder() : modules::WithTrailingSlash(m_folder);
+}

@@ -31,3 +31,25 @@ QString nativePath(const QString &path);
 // Points AppFolder at another kit than the executable's folder (the kit checker, screenshots
 // and tests); an empty folder restores the executable's folder.
 void setKitFolder(const QString &folder);
+
+// A kit: the folder that holds the pages and, under files/, the data files and pictures. The
+// children's program reads its own, AppFolder; the checker and the workshop read the one they are
+// given, and pass it to every reader.
+class Kit
+{
+public:
+    // The children's program's kit: AppFolder, read afresh at each use.
+    static Kit program() { return Kit(); }
+    // The kit at folder (made absolute: a page's address is made from it).
+    explicit Kit(const QString &folder);
+
+    // The folder with one trailing backslash, as AppFolder is written.
+    QString folder() const;
+    // folder() + relative, ready to open on this system (see nativePath).
+    QString path(const QString &relative) const { return nativePath(folder() + relative); }
+    bool isProgram() const { return m_folder.isEmpty(); }
+
+private:
+    Kit() = default;
+    QString m_folder; // empty: AppFolder
+};
