@@ -18,16 +18,16 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setKitFolder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(DIATROFI_KIT_DIR));
+    setAppFolder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(DIATROFI_KIT_DIR));
     HtmlView::setRenderingEnabled(false); // the start page is the shell's, not the game's
     sharedRandom().seed(SecondsSinceMidnight());
 
     Measure("set-up: file, choice, both pictures", 200, [] {
         DiffGame game;
-        if (game.SetUpDiffGame(sharedRandom()))
+        if (game.SetUpDiffGame(Kit::program(), sharedRandom()))
             qFatal("no pair to play in %s", qPrintable(AppFolder()));
-        loadPicture(DiffGame::pictureFile(game.Pair().RightPicture));
-        loadPicture(DiffGame::pictureFile(game.Pair().LeftPicture));
+        loadPicture(Kit::program(), DiffGame::pictureFile(game.Pair().RightPicture));
+        loadPicture(Kit::program(), DiffGame::pictureFile(game.Pair().LeftPicture));
     });
 
     DiffWindow window(sharedRandom());

@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: diatrofi_bench_memory KIT_DIR [ROUNDS]\n");
         return 2;
     }
-    setKitFolder(QString::fromLocal8Bit(argv[1]));
+    setAppFolder(QString::fromLocal8Bit(argv[1]));
     const int rounds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
 
     MainWindow main(sharedRandom());

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: diatrofi_bench_opening KIT_DIR [RUNS]\n");
         return 2;
     }
-    setKitFolder(QString::fromLocal8Bit(argv[1]));
+    setAppFolder(QString::fromLocal8Bit(argv[1]));
     const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
 
     MainWindow main(sharedRandom());

@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
 
     QTemporaryDir kit;
     QDir(kit.path()).mkpath(QStringLiteral("files"));
-    setKitFolder(kit.path());
+    setAppFolder(kit.path());
     const struct
     {
         const char *label;
@@ -86,10 +86,11 @@ int main(int argc, char *argv[])
             return 1;
         const QString file = PuzzleGame::pictureFile(picture.name);
         const QByteArray label = QByteArray(" ") + picture.label;
-        Measure(("load at its own size" + label).constData(), runs, [&] { loadImage(file); });
+        Measure(("load at its own size" + label).constData(), runs,
+                [&] { loadImage(Kit::program(), file); });
         Measure(("load scaled to 280 x 280" + label).constData(), runs,
-                [&] { loadImage(file, PuzzleGame::DesignPictureSize); });
-        const QImage image = loadImage(file).image;
+                [&] { loadImage(Kit::program(), file, PuzzleGame::DesignPictureSize); });
+        const QImage image = loadImage(Kit::program(), file).image;
         Measure(("scale and cut" + label).constData(), runs, [&] {
             const PictureClip clip(image, PuzzleGame::Rows, PuzzleGame::Columns,
                                    PuzzleGame::DesignPictureSize);
@@ -98,7 +99,7 @@ int main(int argc, char *argv[])
         });
         Measure(("read the list, choose and deal" + label).constData(), runs, [&] {
             PuzzleGame game(random);
-            game.LoadPictureNames();
+            game.LoadPictureNames(Kit::program());
             game.ChoosePicture();
             game.DealPieces();
         });

@@ -49,10 +49,10 @@ int main(int argc, char *argv[])
     });
     Measure("open with the window's checks (1000 lines)", runs, [&] {
         GameFile opened = GameFile::open(kit.path(), hangman);
-        opened.setChecks(gamePictureCheck(hangman), textFitWarnings);
+        opened.setChecks(gamePictureCheck(Kit(kit.path()), hangman), textFitWarnings);
     });
     GameFile checked = GameFile::open(kit.path(), hangman);
-    checked.setChecks(gamePictureCheck(hangman), textFitWarnings);
+    checked.setChecks(gamePictureCheck(Kit(kit.path()), hangman), textFitWarnings);
     Measure("keystroke: a hint with the window's checks (1000 lines)", runs, [&] {
         typed = typed % word.size() + 1;
         checked.setField(500, 1, word.left(typed));

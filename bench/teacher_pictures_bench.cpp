@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     const int runs = qMax(10, argc > 1 ? atoi(argv[1]) : 10);
     QTemporaryDir kit;
     QDir(kit.path()).mkpath(QStringLiteral("files"));
-    setKitFolder(kit.path());
+    setAppFolder(kit.path());
 
     const QImage right = scene({300, 300});
     QImage changed = right;
@@ -59,6 +59,6 @@ int main(int argc, char *argv[])
             qFatal("the picture was not written");
         QFile::remove(QDir(files).filePath(name));
     });
-    setKitFolder(QString());
+    setAppFolder(QString());
     return 0;
 }

@@ -31,7 +31,7 @@ struct PictureFinding
     std::optional<DataProblem> warning;
 };
 
-PictureFinding examinePicture(const KitPicture &picture)
+PictureFinding examinePicture(const Kit &kit, const KitPicture &picture)
 {
     const auto told = [&](const DataProblem &p) {
         return picture.line > 0
@@ -40,7 +40,7 @@ PictureFinding examinePicture(const KitPicture &picture)
     };
     PictureFinding found;
     QSize size;
-    if (auto unreadable = checkPicture(picture.file, picture.loadSize, &size)) {
+    if (auto unreadable = checkPicture(kit, picture.file, picture.loadSize, &size)) {
         found.problem = told(*unreadable);
         return found;
     }
@@ -96,11 +96,13 @@ void comparePair(const QImage &rightImage, const QImage &leftImage, const DiffRe
 class Checker
 {
 public:
+    explicit Checker(const Kit &kit) : m_kit(kit) {}
+
     KitReport report;
 
     void page(const QString &name)
     {
-        if (!QFileInfo(appPath(name)).isFile()) {
+        if (!QFileInfo(m_kit.path(name)).isFile()) {
             problem({name, 0, QStringLiteral("η σελίδα δεν βρέθηκε.")});
             return;
         }
@@ -109,7 +111,7 @@ public:
 
     void picture(const KitPicture &picture)
     {
-        const PictureFinding found = examinePicture(picture);
+        const PictureFinding found = examinePicture(m_kit, picture);
         if (found.problem)
             problem(*found.problem);
         if (found.warning)
@@ -120,11 +122,11 @@ public:
     // lists and nowhere else. A picture that cannot be read was reported with the pictures.
     void differencePairs()
     {
-        const Records<DiffRecord> records = LoadDiffRecords(pictureCheck());
+        const Records<DiffRecord> records = LoadDiffRecords(m_kit, pictureCheck(m_kit));
         for (qsizetype k = 0; k < records.entries.size(); ++k) {
             const DiffRecord &pair = records.entries[k];
-            const PictureImage right = loadImage(DiffGame::pictureFile(pair.RightPicture));
-            const PictureImage left = loadImage(DiffGame::pictureFile(pair.LeftPicture));
+            const PictureImage right = loadImage(m_kit, DiffGame::pictureFile(pair.RightPicture));
+            const PictureImage left = loadImage(m_kit, DiffGame::pictureFile(pair.LeftPicture));
             if (!right.ok() || !left.ok())
                 continue;
             comparePair(right.image, left.image, pair, records.lineNumbers[k], report.problems,
@@ -136,10 +138,7 @@ public:
     // the game's own, and the texts too long for their labels.
     void entryWarnings(const CatalogueRow &game)
     {
-        const TextLines text = readTextLines(game.file);
-        if (!text.ok())
-            return;
-        const Records<QStringList> records = game.readLines(text.lines, gamePictureCheck(game));
+        const Records<QStringList> records = game.open(m_kit, gamePictureCheck(m_kit, game));
         for (qsizetype k = 0; k < records.entries.size(); ++k) {
             const int line = records.lineNumbers[k];
             QStringList warnings = records.lines[line - 1].warnings;
@@ -153,7 +152,7 @@ public:
     // in most editors. A file that cannot be read was reported with the game's problems.
     void encodings(const QString &file)
     {
-        const FileBytes read = readKitFile(file, MaxDataFileBytes, KitFileKind::DataFile);
+        const FileBytes read = readKitFile(m_kit, file, MaxDataFileBytes, KitFileKind::DataFile);
         if (!read.ok() || looksLikeUtf16(read.bytes))
             return;
         const QString mixed = mixedEncoding(read.bytes);
@@ -168,14 +167,14 @@ private:
     // first page that uses it.
     void links(const QString &name)
     {
-        const FileBytes file = readKitFile(name, MaxDataFileBytes, KitFileKind::DataFile);
+        const FileBytes file = readKitFile(m_kit, name, MaxDataFileBytes, KitFileKind::DataFile);
         if (!file.ok()) {
             problem(*file.problem);
             return;
         }
         const QString folder =
             QFileInfo(name).path() == QLatin1String(".") ? QString() : QFileInfo(name).path();
-        const QString root = nativePath(AppFolder());
+        const QString root = nativePath(m_kit.folder());
         for (const PageLink &link : linksOf(QString::fromUtf8(file.bytes))) {
             const auto linkProblem = [&](const QString &what) {
                 problem({name, link.line, what.arg(quoted(link.target))});
@@ -205,19 +204,20 @@ private:
         }
     }
 
+    const Kit m_kit;
     QSet<QString> m_stylesheets;
 };
 
 } // namespace
 
-KitReport checkKit()
+KitReport checkKit(const Kit &kit)
 {
-    Checker checker;
+    Checker checker(kit);
     for (const QString &page : kitPages())
         checker.page(page);
     // What each game reads from the kit, as its model tells it.
     for (const CatalogueRow &game : catalogue()) {
-        const KitNeeds needs = game.checkKit(gamePictureCheck(game));
+        const KitNeeds needs = game.checkKit(kit, gamePictureCheck(kit, game));
         for (const DataProblem &problem : needs.problems)
             checker.problem(problem);
         checker.encodings(game.file);
@@ -231,9 +231,9 @@ KitReport checkKit()
     return checker.report;
 }
 
-PictureCheck gamePictureCheck(const CatalogueRow &game)
+PictureCheck gamePictureCheck(const Kit &kit, const CatalogueRow &game)
 {
-    return pictureCheck(game.pictureSize);
+    return pictureCheck(kit, game.pictureSize);
 }
 
 QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields)
@@ -257,14 +257,15 @@ QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields)
     return warnings;
 }
 
-QStringList lineWarnings(const CatalogueRow &game, const QStringList &fields)
+QStringList lineWarnings(const Kit &kit, const CatalogueRow &game, const QStringList &fields)
 {
     QStringList warnings = textFitWarnings(game, fields);
     const auto pictureWarnings = [&](const QString &file, const QString &name, QSize design,
                                      QSize load) {
-        if (auto found = examinePicture({file, design, load, true, game.file, 1, name}).warning)
+        if (auto found =
+                examinePicture(kit, {file, design, load, true, game.file, 1, name}).warning)
             warnings.append(found->what);
-        if (auto other = nameDiffersFromFile(file, name))
+        if (auto other = nameDiffersFromFile(kit, file, name))
             warnings.append(*other);
     };
     if (game.file == PuzzleGame::fileName() && fields.size() == 1) {
@@ -278,8 +279,8 @@ QStringList lineWarnings(const CatalogueRow &game, const QStringList &fields)
         const QSize size(DiffGame::PictureSize, DiffGame::PictureSize);
         for (const QString &name : {pair->RightPicture, pair->LeftPicture})
             pictureWarnings(DiffGame::pictureFile(name), name, size, QSize());
-        const PictureImage right = loadImage(DiffGame::pictureFile(pair->RightPicture));
-        const PictureImage left = loadImage(DiffGame::pictureFile(pair->LeftPicture));
+        const PictureImage right = loadImage(kit, DiffGame::pictureFile(pair->RightPicture));
+        const PictureImage left = loadImage(kit, DiffGame::pictureFile(pair->LeftPicture));
         if (right.ok() && left.ok()) {
             // What the checker counts as a problem of a pair that plays is a warning here: the
             // game plays the line.

@@ -64,15 +64,15 @@ int main(int argc, char *argv[])
     }
     const QString folder = arguments.isEmpty() ? QCoreApplication::applicationDirPath()
                                                : QFileInfo(arguments[0]).absoluteFilePath();
-    const QDir kit(folder);
-    if (!kit.exists() ||
-        (!kit.exists(QStringLiteral("startup.html")) && !kit.exists(QStringLiteral("files")))) {
+    const QDir dir(folder);
+    if (!dir.exists() ||
+        (!dir.exists(QStringLiteral("startup.html")) && !dir.exists(QStringLiteral("files")))) {
         print(stderr, QStringLiteral("Ο φάκελος «%1» δεν είναι φάκελος του προγράμματος Διατροφή: "
                                      "δεν έχει ούτε startup.html ούτε φάκελο files.")
                           .arg(QDir::toNativeSeparators(folder)));
         return 2;
     }
-    setKitFolder(folder);
+    const Kit kit(folder);
 
     // libpng writes its errors on a broken picture to the C library's stderr itself, past Qt's
     // messages: while the kit is read, that stream leads nowhere. Sanitizers write to the
@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
     FILE *const nowhere = std::fopen("/dev/null", "w");
     if (nowhere)
         stderr = nowhere;
-    const KitReport report = checkKit();
+    const KitReport report = checkKit(kit);
     stderr = standardError;
     if (nowhere)
         std::fclose(nowhere);

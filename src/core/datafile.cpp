@@ -167,17 +167,18 @@ QStringList decodeTextLines(const QByteArray &bytes, int maxLines)
     return lines;
 }
 
-FileBytes readKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind)
+FileBytes readKitFile(const Kit &kit, const QString &relativeName, qint64 maxBytes,
+                      KitFileKind kind)
 {
     // A picture named as on Windows (other letter case, trailing blanks or dots) is found, and
     // only inside the kit's files folder.
     const bool picture = kind == KitFileKind::Picture;
     if (!picture || relativeName.contains(QChar(0)))
-        return readFileAt(appPath(relativeName), relativeName, maxBytes, kind);
-    const QString found = findKitFile(relativeName);
-    if (auto outside = outsideFilesFolder(found))
+        return readFileAt(kit.path(relativeName), relativeName, maxBytes, kind);
+    const QString found = findKitFile(kit, relativeName);
+    if (auto outside = outsideFilesFolder(kit, found))
         return FileBytes{{}, DataProblem{relativeName, 0, *outside}};
-    return readFileAt(appPath(found), relativeName, maxBytes, kind);
+    return readFileAt(kit.path(found), relativeName, maxBytes, kind);
 }
 
 FileBytes readFileAt(const QString &path, const QString &relativeName, qint64 maxBytes,
@@ -240,10 +241,10 @@ bool looksLikeUtf16(const QByteArray &bytes)
     return qMax(high[0], high[1]) * 8 >= bytes.size() * 3;
 }
 
-TextLines readTextLines(const QString &relativeName, int maxLines)
+TextLines readTextLines(const Kit &kit, const QString &relativeName, int maxLines)
 {
     TextLines result;
-    const FileBytes file = readKitFile(relativeName, MaxDataFileBytes, KitFileKind::DataFile);
+    const FileBytes file = readKitFile(kit, relativeName, MaxDataFileBytes, KitFileKind::DataFile);
     if (!file.ok()) {
         result.problem = file.problem;
         return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dataproblem.h"
+#include "core/modules.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,12 +34,13 @@ struct FileBytes
 
 enum class KitFileKind { DataFile, Picture };
 
-// Reads AppFolder + relativeName whole, for the games and the kit checker alike. Only a regular
+// Reads the kit's relativeName whole, for the games and the kit checker alike. Only a regular
 // file (after following links) of at most maxBytes is opened: a missing file, a folder, a named
 // pipe or device, a larger file or one that cannot be opened gives a problem naming
 // relativeName, at once and without blocking. kind words the messages, and a picture is found
 // as findKitFile finds it and only inside the kit's files folder (outsideFilesFolder).
-FileBytes readKitFile(const QString &relativeName, qint64 maxBytes, KitFileKind kind);
+FileBytes readKitFile(const Kit &kit, const QString &relativeName, qint64 maxBytes,
+                      KitFileKind kind);
 
 // readKitFile for a file at any path: the same checks, messages naming name.
 FileBytes readFileAt(const QString &path, const QString &name, qint64 maxBytes, KitFileKind kind);
@@ -61,9 +63,9 @@ QList<LineEncoding> lineEncodings(const QByteArray &bytes, int maxLines = -1);
 // Windows-1253. Empty for a file in one encoding.
 QString mixedEncoding(const QByteArray &bytes);
 
-// Reads the lines of AppFolder + relativeName ("files/limata.txt") through readKitFile; a file
-// in UTF-16 is a problem of its own. maxLines < 0 reads every line.
-TextLines readTextLines(const QString &relativeName, int maxLines = -1);
+// Reads the lines of the kit's relativeName ("files/limata.txt") through readKitFile; a file in
+// UTF-16 is a problem of its own. maxLines < 0 reads every line.
+TextLines readTextLines(const Kit &kit, const QString &relativeName, int maxLines = -1);
 
 // The decoding behind readTextLines. Bytes that are valid UTF-8 (with or without a byte-order
 // mark) are read as UTF-8. In any other file each line is read as it can be: a line that is

@@ -7,9 +7,9 @@
 #include <QSize>
 #include <QString>
 
-// What a game reads from the kit, told by its model for the kit checker: every problem of its
-// data file (the file itself, each line left out, nothing to play) and the pictures it will
-// load, with the size its window is laid out for.
+// What a game reads from the kit, for the kit checker, from the game's own reading of its file:
+// every problem of its data file (the file itself, each line left out, nothing to play) and the
+// pictures it will load, with the size its window is laid out for.
 struct KitPicture
 {
     QString file; // as the program names it: "files/kr1.bmp", "files\\fruit.bmp"

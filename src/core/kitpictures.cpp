@@ -26,12 +26,12 @@ QString PictureOnLine(const DataProblem &picture, const QString &name)
     return subject + quoted(name) + QStringLiteral(": ") + picture.what;
 }
 
-QString findKitFile(const QString &relativeName)
+QString findKitFile(const Kit &kit, const QString &relativeName)
 {
     if (relativeName.contains(QChar(0))) // no file has such a name; never asked for one
         return relativeName;
     const QStringList parts = shownPath(relativeName).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QDir folder(nativePath(AppFolder()));
+    QDir folder(nativePath(kit.folder()));
     QStringList found;
     for (qsizetype n = 0; n < parts.size(); ++n) {
         const QString &part = parts[n];
@@ -63,9 +63,10 @@ QString findKitFile(const QString &relativeName)
     return found.join(QLatin1Char('/'));
 }
 
-std::optional<QString> nameDiffersFromFile(const QString &relativeName, const QString &name)
+std::optional<QString> nameDiffersFromFile(const Kit &kit, const QString &relativeName,
+                                           const QString &name)
 {
-    const QString found = findKitFile(relativeName);
+    const QString found = findKitFile(kit, relativeName);
     if (found == shownPath(relativeName) || found == relativeName)
         return std::nullopt;
     if (found.normalized(QString::NormalizationForm_C) ==
@@ -80,13 +81,13 @@ std::optional<QString> nameDiffersFromFile(const QString &relativeName, const QS
         .arg(quoted(name), quoted(found));
 }
 
-std::optional<QString> outsideFilesFolder(const QString &found)
+std::optional<QString> outsideFilesFolder(const Kit &kit, const QString &found)
 {
     // The folder is resolved first, so a files folder that is itself a link (as a package may
     // make it) holds its pictures wherever it leads.
-    const QFileInfo folder(appPath(QStringLiteral("files")));
+    const QFileInfo folder(kit.path(QStringLiteral("files")));
     const QString root = folder.canonicalFilePath();
-    const QFileInfo picture(appPath(found));
+    const QFileInfo picture(kit.path(found));
     if (root.isEmpty() || !picture.exists()) // not found: said so by whoever reads it
         return std::nullopt;
     const QString within = root + QLatin1Char('/');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dataproblem.h"
+#include "core/modules.h"
 
 #include <QString>
 
@@ -22,18 +23,19 @@ std::optional<QString> badPictureName(const QString &name);
 // «nothere.png» δεν βρέθηκε."
 QString PictureOnLine(const DataProblem &picture, const QString &name);
 
-// The file of the kit that relativeName names, found as Windows finds it: where the name as
+// The file of kit that relativeName names, found as Windows finds it: where the name as
 // written does not exist, each part of it may differ from the file's in letter case, may end in
 // blanks and dots that the file's name lacks and may be composed where the file's is decomposed
 // (as a Mac stores names) or the other way round, provided exactly one entry of its folder
 // matches. Returns the name with "/" of the file found, or relativeName itself when none is.
-QString findKitFile(const QString &relativeName);
+QString findKitFile(const Kit &kit, const QString &relativeName);
 
 // The warning for a picture that findKitFile finds under another name than name, the picture's
 // name as its line writes it (relativeName is the program's name for it).
-std::optional<QString> nameDiffersFromFile(const QString &relativeName, const QString &name);
+std::optional<QString> nameDiffersFromFile(const Kit &kit, const QString &relativeName,
+                                           const QString &name);
 
-// Why the file found (findKitFile's name, under AppFolder) cannot be a picture of the kit: it
+// Why the file found (findKitFile's name, in kit) cannot be a picture of the kit: it
 // lies outside the kit's files folder, by its name ("../") or through a link. A kit's pictures
 // travel with it to another computer only from there. Nothing for a file that does not exist.
-std::optional<QString> outsideFilesFolder(const QString &found);
+std::optional<QString> outsideFilesFolder(const Kit &kit, const QString &found);

@@ -47,7 +47,7 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(result);
 }
 
-void setKitFolder(const QString &folder)
+void setAppFolder(const QString &folder)
 {
     // Kept absolute: a page's address is made from it, and a relative one leads nowhere.
     folderOverride() = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();

@@ -28,9 +28,11 @@ QString appPath(const QString &relative);
 // "/\\startup.html", which is "/startup.html").
 QString nativePath(const QString &path);
 
-// Points AppFolder at another kit than the executable's folder (the kit checker, screenshots
-// and tests); an empty folder restores the executable's folder.
-void setKitFolder(const QString &folder);
+// Stands in for the executable's folder: AppFolder (and so Kit::program()) is folder from now on,
+// for the harnesses that run the children's windows on a kit of their own (tests, screenshots,
+// benchmarks); an empty folder restores the executable's folder. The checker and the workshop
+// never call it: they pass their Kit to every reader.
+void setAppFolder(const QString &folder);
 
 // A kit: the folder that holds the pages and, under files/, the data files and pictures. The
 // children's program reads its own, AppFolder; the checker and the workshop read the one they are

@@ -136,16 +136,18 @@ template <class Entry> std::optional<DataProblem> refusalOf(const Records<Entry>
     return records.problem;
 }
 
-// The records of the file rules.file, read through readTextLines. A file that cannot be read
-// is the problem, with no entries.
-template <class Entry, class Parse>
-Records<Entry> readRecords(const RecordRules &rules, Parse parse)
+// The records of the kit's file, read through readTextLines and then readLines(lines), the
+// game's one reading of its lines: how every game opens its data. A file that cannot be read is
+// the problem, with no entries.
+template <class ReadLines>
+auto readRecords(const Kit &kit, const QString &file, ReadLines readLines)
+    -> decltype(readLines(QStringList()))
 {
-    const TextLines text = readTextLines(rules.file);
+    const TextLines text = readTextLines(kit, file);
     if (!text.ok()) {
-        Records<Entry> records;
+        decltype(readLines(QStringList())) records;
         records.problem = text.problem;
         return records;
     }
-    return parseRecords<Entry>(text.lines, rules, parse);
+    return readLines(text.lines);
 }

@@ -3,6 +3,7 @@
 #include "core/kitneeds.h"
 #include "core/kitpictures.h"
 #include "core/lineformat.h"
+#include "core/modules.h"
 #include "core/records.h"
 
 #include <QList>
@@ -24,6 +25,17 @@ struct CatalogueLine
     QString why;        // LeftOut: the reason, in the checker's words
 };
 
+class RandomSource;
+
+// What a game's model makes of a kit when it opens it as its window does: the entries it plays
+// and the lines it leaves out (see CatalogueRow::play).
+struct PlayedFile
+{
+    int entries = 0;
+    QList<DataProblem> leftOut;
+    std::optional<DataProblem> problem;
+};
+
 struct CatalogueRow
 {
     QString window; // the game window's name ("kremala"): the game's key
@@ -32,14 +44,19 @@ struct CatalogueRow
     RecordRules rules;
     LineShape shape;
     CatalogueLine (*readLine)(const QString &line);
-    // Every problem of the game's file and the pictures it needs, read from the kit. A game
-    // that draws among the pictures of its file leaves out the lines whose picture readable
-    // refuses, as it does when it opens.
-    KitNeeds (*checkKit)(const PictureCheck &readable);
+    // Every problem of the game's file in kit and the pictures it needs, from the game's own
+    // reading of the file (see open). A game that draws among the pictures of its file leaves
+    // out the lines whose picture readable refuses, as it does when it opens.
+    KitNeeds (*checkKit)(const Kit &kit, const PictureCheck &readable);
     // The size the game reads its pictures at (scaled); invalid: their own size.
     QSize pictureSize;
     // The game's own reading of the lines (see readLines).
     Records<QStringList> (*readFile)(const QStringList &lines, const PictureCheck &readable);
+    // The game's file in kit read as the game opens it (see open).
+    Records<QStringList> (*openFile)(const Kit &kit, const PictureCheck &readable);
+    // A model of the game opened on kit with its own load, as its window opens it, drawing from
+    // random: what it plays and leaves out.
+    PlayedFile (*play)(const Kit &kit, RandomSource &random, const PictureCheck &readable);
     // Whether reading the file looks at the pictures its lines name, leaving out a line whose
     // picture cannot be read; otherwise the game looks at each picture as it shows it.
     bool fileReadsPictures = false;
@@ -60,6 +77,12 @@ struct CatalogueRow
                                    const PictureCheck &readable = {}) const
     {
         return readFile(lines, readable);
+    }
+    // The game's file in kit as the game opens it, readLines of its lines: a file that cannot be
+    // read is the problem, with no entries.
+    Records<QStringList> open(const Kit &kit, const PictureCheck &readable = {}) const
+    {
+        return openFile(kit, readable);
     }
 };
 

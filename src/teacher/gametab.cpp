@@ -45,9 +45,9 @@ int columnWidth(FieldKind kind)
     return 150;
 }
 
-// The game's picture check, remembered for each picture while its file stays as it was: a
+// The game's picture check in kit, remembered for each picture while its file stays as it was: a
 // keystroke reads the file's lines again through the game's reader, not its pictures.
-PictureCheck rememberedPictureCheck(PictureCheck check)
+PictureCheck rememberedPictureCheck(const Kit &kit, PictureCheck check)
 {
     struct Seen
     {
@@ -57,10 +57,10 @@ PictureCheck rememberedPictureCheck(PictureCheck check)
         std::optional<DataProblem> problem;
     };
     auto seen = std::make_shared<QHash<QString, Seen>>();
-    return [check = std::move(check), seen](const QString &file) {
+    return [kit, check = std::move(check), seen](const QString &file) {
         if (file.contains(QChar(0)))
             return check(file); // no file has such a name: the check says so, nothing is asked
-        const QFileInfo info(appPath(findKitFile(file)));
+        const QFileInfo info(kit.path(findKitFile(kit, file)));
         const Seen now{info.exists(), info.size(), info.lastModified(), {}};
         auto known = seen->find(file);
         if (known == seen->end() || known->exists != now.exists || known->size != now.size ||
@@ -88,7 +88,11 @@ GameTab::GameTab(const QString &kitDir, const CatalogueRow &game, const QString 
 {
     setObjectName(game.window);
     // The rows as the game reads them, its pictures too, with the checker's warnings.
-    m_file.setChecks(rememberedPictureCheck(gamePictureCheck(game)), lineWarnings);
+    const Kit kit(kitDir);
+    m_file.setChecks(rememberedPictureCheck(kit, gamePictureCheck(kit, game)),
+                     [kit](const CatalogueRow &row, const QStringList &fields) {
+                         return lineWarnings(kit, row, fields);
+                     });
     m_readOnlyReason = m_file.isReadOnly() ? m_file.readOnlyReason() : readOnlyWhy;
     m_editable = m_readOnlyReason.isEmpty();
     m_table = new RowsTable(m_file, m_editable ? m_undo : nullptr, this);

@@ -295,7 +295,6 @@ void TeacherWindow::focusNextPart(int by)
 void TeacherWindow::openKit(const QString &kitDir)
 {
     m_kitDir = QFileInfo(kitDir).absoluteFilePath();
-    setKitFolder(m_kitDir); // the kit checker reads the kit AppFolder names
     const KitWritable writable = canWriteKit(m_kitDir);
     m_readOnlyWhy = writable.ok ? QString() : writable.why;
     m_problems->clear();
@@ -444,8 +443,7 @@ void TeacherWindow::checkKit()
     if (!saveBefore(QStringLiteral("Ο έλεγχος διαβάζει τα αρχεία όπως είναι αποθηκευμένα.")))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    setKitFolder(m_kitDir);
-    const KitReport report = ::checkKit();
+    const KitReport report = ::checkKit(Kit(m_kitDir));
     QApplication::restoreOverrideCursor();
     m_problems->clear();
     const auto add = [this](const DataProblem &problem, const QString &prefix) {

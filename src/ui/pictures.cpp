@@ -204,9 +204,9 @@ std::optional<DataProblem> headerProblem(QByteArray bytes, const QString &name, 
 
 } // namespace
 
-PictureImage loadImage(const QString &relativeName, QSize scaledTo)
+PictureImage loadImage(const Kit &kit, const QString &relativeName, QSize scaledTo)
 {
-    FileBytes file = readKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
+    FileBytes file = readKitFile(kit, relativeName, MaxPictureFileBytes, KitFileKind::Picture);
     if (!file.ok()) {
         PictureImage result;
         result.problem = file.problem;
@@ -215,9 +215,10 @@ PictureImage loadImage(const QString &relativeName, QSize scaledTo)
     return decodePicture(file.bytes, relativeName, scaledTo);
 }
 
-std::optional<DataProblem> checkPicture(const QString &relativeName, QSize scaledTo, QSize *size)
+std::optional<DataProblem> checkPicture(const Kit &kit, const QString &relativeName, QSize scaledTo,
+                                        QSize *size)
 {
-    FileBytes file = readKitFile(relativeName, MaxPictureFileBytes, KitFileKind::Picture);
+    FileBytes file = readKitFile(kit, relativeName, MaxPictureFileBytes, KitFileKind::Picture);
     if (!file.ok())
         return file.problem;
     if (auto problem = headerProblem(file.bytes, relativeName, scaledTo, size))
@@ -249,15 +250,15 @@ std::optional<DataProblem> checkPictureHeaderAt(const QString &path, const QStri
     return headerProblem(file.bytes, name, scaledTo, nullptr);
 }
 
-PictureCheck pictureCheck(QSize scaledTo)
+PictureCheck pictureCheck(const Kit &kit, QSize scaledTo)
 {
-    return [scaledTo](const QString &file) { return checkPicture(file, scaledTo); };
+    return [kit, scaledTo](const QString &file) { return checkPicture(kit, file, scaledTo); };
 }
 
-Picture loadPicture(const QString &relativeName)
+Picture loadPicture(const Kit &kit, const QString &relativeName)
 {
     Picture result;
-    const PictureImage loaded = loadImage(relativeName);
+    const PictureImage loaded = loadImage(kit, relativeName);
     result.problem = loaded.problem;
     if (loaded.ok())
         result.pixmap = QPixmap::fromImage(loaded.image);

@@ -7,9 +7,7 @@
 #include "games/catalogue.h"
 #include "games/differences/diffgame.h"
 #include "games/hangman/hangmangame.h"
-#include "games/puzzle/puzzlegame.h"
 #include "games/quiz/quizgame.h"
-#include "games/words/wordgame.h"
 #include "scriptedrandom.h"
 #include "teacher/model/gamefile.h"
 #include "testkit.h"
@@ -30,30 +28,11 @@ QStringList onLines(const QList<DataProblem> &problems, const QString &file)
 }
 
 // The game's own load, as its window does it: the entries and the lines left out.
-std::pair<int, QList<DataProblem>> played(const CatalogueRow &game)
+std::pair<int, QList<DataProblem>> played(const Kit &kit, const CatalogueRow &game)
 {
-    const QStringList lines = readTextLines(game.file).lines;
     ScriptedRandom random;
-    if (game.file == HangmanGame::fileName()) {
-        const WordList list = parseWordList(lines);
-        return {list.Counter(), list.leftOut};
-    }
-    if (game.file == QuizGame::fileName()) {
-        QuizGame quiz;
-        quiz.LoadQuestions();
-        return {quiz.QuestionCount(), quiz.leftOutLines()};
-    }
-    if (game.file == PuzzleGame::fileName()) {
-        PuzzleGame puzzle(random);
-        puzzle.LoadPictureNames(gamePictureCheck(game));
-        return {puzzle.pictureCount(), puzzle.leftOutLines()};
-    }
-    if (game.file == WordGame::fileName()) {
-        const Records<QString> words = parseWordFile(lines);
-        return {int(words.entries.size()), words.leftOut};
-    }
-    const Records<DiffRecord> pairs = LoadDiffRecords(gamePictureCheck(game));
-    return {int(pairs.entries.size()), pairs.leftOut};
+    const PlayedFile played = game.play(kit, random, gamePictureCheck(kit, game));
+    return {played.entries, played.leftOut};
 }
 
 QByteArray shipped(const QString &relative)
@@ -120,7 +99,10 @@ private slots:
         if (!bytes.isEmpty())
             QVERIFY(kit.writeBytes(file, bytes));
         GameFile rows = GameFile::open(kit.path(), game);
-        rows.setChecks(gamePictureCheck(game), lineWarnings);
+        rows.setChecks(gamePictureCheck(kit.kit(), game),
+                       [&kit](const CatalogueRow &row, const QStringList &fields) {
+                           return lineWarnings(kit.kit(), row, fields);
+                       });
 
         // Each line left out, the first beyond the limit and the first not read, which the game
         // and the checker tell once; and the entries' warnings.
@@ -137,8 +119,8 @@ private slots:
             for (const QString &w : v.warnings)
                 warned.append({file, row + 1, w});
         }
-        const auto [gameEntries, gameLeftOut] = played(game);
-        const KitReport report = checkKit();
+        const auto [gameEntries, gameLeftOut] = played(kit.kit(), game);
+        const KitReport report = checkKit(kit.kit());
         if (entries >= 0)
             QCOMPARE(rows.playableCount(), entries);
         if (warnings >= 0)

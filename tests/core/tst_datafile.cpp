@@ -94,9 +94,8 @@ private slots:
 
     void readsAFileBesideTheProgram()
     {
-        setKitFolder(QStringLiteral(DIATROFI_TEST_DATA));
-        const TextLines file = readTextLines(QStringLiteral("files/cp1253.txt"));
-        setKitFolder(QString());
+        const TextLines file = readTextLines(Kit(QStringLiteral(DIATROFI_TEST_DATA)),
+                                             QStringLiteral("files/cp1253.txt"));
         QVERIFY(file.ok());
         QCOMPARE(file.lines,
                  (QStringList{QStringLiteral("# σχόλιο"), QStringLiteral("ΜΗΛΟ=Κόκκινο φρούτο"),
@@ -137,9 +136,7 @@ private slots:
         }
         QElapsedTimer clock;
         clock.start();
-        setKitFolder(kit.path());
-        const TextLines file = readTextLines(QStringLiteral("files/limata.txt"));
-        setKitFolder(QString());
+        const TextLines file = readTextLines(Kit(kit.path()), QStringLiteral("files/limata.txt"));
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!file.ok());
         QVERIFY(file.lines.isEmpty());
@@ -175,9 +172,7 @@ private slots:
         QFile file(kit.path() + QStringLiteral("/files/gnosis.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
-        setKitFolder(kit.path());
-        const TextLines read = readTextLines(QStringLiteral("files/gnosis.txt"));
-        setKitFolder(QString());
+        const TextLines read = readTextLines(Kit(kit.path()), QStringLiteral("files/gnosis.txt"));
         QCOMPARE(!read.ok(), utf16);
         if (utf16)
             QVERIFY(read.problem->what.contains(QStringLiteral("UTF-16")));

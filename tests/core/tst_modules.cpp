@@ -35,11 +35,11 @@ private slots:
 
     void appFolderFollowsTheExecutableFolderAtEachUse()
     {
-        setKitFolder(QStringLiteral("/media/cdrom"));
+        setAppFolder(QStringLiteral("/media/cdrom"));
         QCOMPARE(AppFolder(), QStringLiteral("/media/cdrom\\"));
-        setKitFolder(QStringLiteral("/media/other"));
+        setAppFolder(QStringLiteral("/media/other"));
         QCOMPARE(AppFolder(), QStringLiteral("/media/other\\"));
-        setKitFolder(QString());
+        setAppFolder(QString());
         QCOMPARE(AppFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('\\'));
     }
 
@@ -60,30 +60,30 @@ private slots:
     {
         QFETCH(QString, relative);
         QFETCH(QString, expected);
-        setKitFolder(QStringLiteral("/kit"));
+        setAppFolder(QStringLiteral("/kit"));
         QCOMPARE(appPath(relative), QDir::toNativeSeparators(expected));
-        setKitFolder(QString());
+        setAppFolder(QString());
     }
 
     // A kit in the root folder: AppFolder is "/\\", and "//startup.html" would name a
     // network host.
     void kitInTheRootFolderStaysLocal()
     {
-        setKitFolder(QStringLiteral("/"));
+        setAppFolder(QStringLiteral("/"));
         QCOMPARE(AppFolder(), QStringLiteral("/\\"));
         QCOMPARE(appPath(QStringLiteral("startup.html")), QStringLiteral("/startup.html"));
         QCOMPARE(appPath(QStringLiteral("files\\kr1.bmp")), QStringLiteral("/files/kr1.bmp"));
         QCOMPARE(nativePath(AppFolder() + QStringLiteral("files/limata.txt")),
                  QStringLiteral("/files/limata.txt"));
-        setKitFolder(QString());
+        setAppFolder(QString());
     }
 
     void appPathFindsARealFile()
     {
-        setKitFolder(QStringLiteral(DIATROFI_TEST_DATA));
+        setAppFolder(QStringLiteral(DIATROFI_TEST_DATA));
         QVERIFY(QFile::exists(appPath(QStringLiteral("files\\cp1253.txt"))));
         QVERIFY(QFile::exists(appPath(QStringLiteral("files/cp1253.txt"))));
-        setKitFolder(QString());
+        setAppFolder(QString());
     }
 };
 

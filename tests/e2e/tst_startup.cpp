@@ -38,7 +38,7 @@ private slots:
 
     void mainWindowRendersTheStartupPage()
     {
-        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        setAppFolder(QStringLiteral(DIATROFI_KIT_DIR));
         MainWindow main(sharedRandom());
         main.showMaximizedOnScreen();
         QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -49,13 +49,13 @@ private slots:
         QCOMPARE(main.htmlView()->engineView()->url(),
                  QUrl::fromLocalFile(QStringLiteral(DIATROFI_KIT_DIR "/startup.html")));
         QVERIFY(!main.htmlView()->engineView()->title().isEmpty());
-        setKitFolder(QString());
+        setAppFolder(QString());
     }
 
     // A game is played with keys: a click on its page strip must not take them away.
     void aClickOnAGamesPageKeepsTheKeysWithTheGame()
     {
-        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        setAppFolder(QStringLiteral(DIATROFI_KIT_DIR));
         HangmanWindow w(sharedRandom());
         bool guessed = false;
         QVERIFY(RunModal(w, [&] {
@@ -70,14 +70,14 @@ private slots:
             guessed = w.game().Used(0);
         }));
         QVERIFY(guessed);
-        setKitFolder(QString());
+        setAppFolder(QString());
     }
 
     // Escape closes each game window with its page drawn, and then the selection, wherever
     // the keyboard focus lies.
     void escapeClosesEveryGameThenTheSelection()
     {
-        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        setAppFolder(QStringLiteral(DIATROFI_KIT_DIR));
         SelectGameWindow selection(sharedRandom());
         selection.show();
         QVERIFY(QTest::qWaitForWindowActive(&selection));
@@ -106,7 +106,7 @@ private slots:
         PressAt(&selection, Qt::Key_Escape);
         QVERIFY(!selection.isVisible());
         QCOMPARE(stayed, QStringList());
-        setKitFolder(QString());
+        setAppFolder(QString());
     }
 
     void theExecutableStartsAndRendersFromItsOwnFolder()

@@ -48,7 +48,7 @@ private slots:
     void initTestCase()
     {
         HtmlView::setRenderingEnabled(false);
-        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        setAppFolder(QStringLiteral(DIATROFI_KIT_DIR));
     }
 
     void everyControlOfEveryWindowHasAName()

@@ -77,7 +77,7 @@ private slots:
     void initTestCase()
     {
         HtmlView::setRenderingEnabled(false);
-        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        setAppFolder(QStringLiteral(DIATROFI_KIT_DIR));
     }
 
     void firstActivationSeedsOnceAndShowsTheStartupPage()
@@ -108,12 +108,12 @@ private slots:
     // "/\\startup.html" must stay a local file: "//startup.html" would name a network host.
     void kitInTheRootFolderShowsALocalPage()
     {
-        setKitFolder(QStringLiteral("/"));
+        setAppFolder(QStringLiteral("/"));
         ScriptedRandom random;
         MainWindow main(random);
         main.show();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        setKitFolder(QStringLiteral(DIATROFI_KIT_DIR));
+        setAppFolder(QStringLiteral(DIATROFI_KIT_DIR));
         QCOMPARE(main.htmlView()->url(), QUrl(QStringLiteral("file:///startup.html")));
         QVERIFY(main.htmlView()->url().host().isEmpty());
     }

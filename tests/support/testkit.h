@@ -1,7 +1,7 @@
 #pragma once
 
 // A kit of a test's own: a temporary folder with files/, made AppFolder while it lives, so a
-// game reads data files that the test writes.
+// game window reads data files that the test writes; kit() gives it to a reader directly.
 
 #include "core/modules.h"
 
@@ -18,12 +18,13 @@ public:
     TestKit()
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("files"));
-        setKitFolder(m_dir.path());
+        setAppFolder(m_dir.path());
     }
-    ~TestKit() { setKitFolder(QString()); }
+    ~TestKit() { setAppFolder(QString()); }
 
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
+    Kit kit() const { return Kit(path()); }
     // relative as the program writes it: "files/limata.txt".
     QString filePath(const QString &relative) const { return m_dir.filePath(relative); }
 

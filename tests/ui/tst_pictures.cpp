@@ -40,7 +40,7 @@ private slots:
         QVERIFY(picture.save(&buffer, format.constData()));
         QVERIFY(m_kit.writeBytes(QStringLiteral("files/p.pic"),
                                  bytes.left(bytes.size() * percentKept / 100)));
-        const PictureImage loaded = loadImage(QStringLiteral("files\\p.pic"));
+        const PictureImage loaded = loadImage(m_kit.kit(), QStringLiteral("files\\p.pic"));
         QCOMPARE(!loaded.ok(), refused);
         QCOMPARE(loaded.image.isNull(), refused);
         if (refused)
@@ -104,7 +104,8 @@ private slots:
             bytes.insert(2, QByteArray("\xFF\xE1\0\x22", 4) + exif);
         }
         QVERIFY(m_kit.writeBytes(QStringLiteral("files/big.pic"), bytes));
-        const PictureImage loaded = loadImage(QStringLiteral("files/big.pic"), QSize(280, 280));
+        const PictureImage loaded =
+            loadImage(m_kit.kit(), QStringLiteral("files/big.pic"), QSize(280, 280));
         QVERIFY(loaded.ok());
         QCOMPARE(loaded.image.size(), QSize(280, 280));
         for (int q = 0; q < 4; ++q) {

@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
                              "  opens, named for the scale factor (QT_SCALE_FACTOR)\n");
         return 2;
     }
-    setKitFolder(QString::fromLocal8Bit(argv[1]));
+    setAppFolder(QString::fromLocal8Bit(argv[1]));
     g_output = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(g_output);
     if (argc > 3 && QByteArray(argv[3]) == "--windows")

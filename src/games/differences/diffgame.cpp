@@ -177,9 +177,11 @@ QStringList DiffGame::fields(const DiffRecord &pair)
     return fields;
 }
 
-Records<DiffRecord> LoadDiffRecords(const PictureCheck &readable)
+Records<DiffRecord> LoadDiffRecords(const Kit &kit, const PictureCheck &readable)
 {
-    return readRecords<DiffRecord>(pairRules(), playablePairLine(readable));
+    return readRecords(kit, DiffGame::fileName(), [&](const QStringList &lines) {
+        return DiffGame::readLines(lines, readable);
+    });
 }
 
 Records<DiffRecord> parseDiffRecords(const QStringList &lines, const PictureCheck &readable)
@@ -197,10 +199,12 @@ QString DiffGame::pictureFile(const QString &name)
     return QStringLiteral("files\\") + name;
 }
 
-std::optional<DataProblem> DiffGame::SetUpDiffGame(RandomSource &random,
+std::optional<DataProblem> DiffGame::SetUpDiffGame(const Kit &kit, RandomSource &random,
                                                    const PictureCheck &readable)
 {
-    const Records<DiffRecord> records = LoadDiffRecords(readable);
+    const Records<DiffRecord> records = LoadDiffRecords(kit, readable);
+    m_entryCount = int(records.entries.size());
+    m_leftOut = records.leftOut;
     if (records.problem)
         return refusalOf(records);
     const int chosen = ChooseDiffRecord(random, int(records.entries.size()));
@@ -243,25 +247,21 @@ ClickOutcome DiffGame::ClickPicture(float x, float y, float tx, float ty)
     return outcome;
 }
 
-KitNeeds DiffGame::checkKit(const PictureCheck &readable)
+QList<KitPicture> DiffGame::pictures(const Records<DiffRecord> &records)
 {
-    const Records<DiffRecord> records = LoadDiffRecords(readable);
-    KitNeeds needs;
-    needs.problems = problemsOf(records);
+    QList<KitPicture> pictures;
     const QSize size(PictureSize, PictureSize);
     for (qsizetype k = 0; k < records.entries.size(); ++k) {
         const int line = records.lineNumbers[k];
         for (const QString &name :
-             {records.entries[k].RightPicture, records.entries[k].LeftPicture}) {
-            needs.pictures.append({pictureFile(name), size, QSize(), true, fileName(), line, name});
-            if (auto other = nameDiffersFromFile(pictureFile(name), name))
-                needs.warnings.append({fileName(), line, *other});
-        }
+             {records.entries[k].RightPicture, records.entries[k].LeftPicture})
+            pictures.append({pictureFile(name), size, QSize(), true, fileName(), line, name});
     }
-    return needs;
+    return pictures;
 }
 
-std::optional<DataProblem> DiffGame::load(RandomSource &random, const PictureCheck &readable)
+std::optional<DataProblem> DiffGame::load(const Kit &kit, RandomSource &random,
+                                          const PictureCheck &readable)
 {
-    return SetUpDiffGame(random, readable);
+    return SetUpDiffGame(kit, random, readable);
 }

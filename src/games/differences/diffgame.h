@@ -36,8 +36,8 @@ struct DiffRecord
     friend bool operator==(const DiffRecord &, const DiffRecord &) = default;
 };
 
-// Reads the first ten lines of "files/diff.txt" (see parseDiffRecords).
-Records<DiffRecord> LoadDiffRecords(const PictureCheck &readable = {});
+// Reads the first ten lines of kit's "files/diff.txt" (see parseDiffRecords).
+Records<DiffRecord> LoadDiffRecords(const Kit &kit, const PictureCheck &readable = {});
 
 // The pairs of the lines of a difference file; only the first ten lines count. A line is cut at
 // every "|"; pieces after the fourteenth are ignored, the two names are kept as they stand,
@@ -113,14 +113,19 @@ public:
     static QString wonMessage() { return QStringLiteral("Κερδίσατε...."); }
     static QString lostMessage() { return QStringLiteral("Ξαναπροσπαθήστε...."); }
 
-    // Reads the pairs, draws one among those whose pictures readable accepts and starts it. The
-    // problem when the file cannot be read or holds no usable pair; nothing is drawn then, and
-    // the game on show is not changed.
-    std::optional<DataProblem> SetUpDiffGame(RandomSource &random,
+    // Reads the pairs of kit, draws one among those whose pictures readable accepts and starts
+    // it. The problem when the file cannot be read or holds no usable pair; nothing is drawn
+    // then, and the pair in play is not changed.
+    std::optional<DataProblem> SetUpDiffGame(const Kit &kit, RandomSource &random,
                                              const PictureCheck &readable = {});
-    // Opens the game's data, as every game does: the problem when it cannot be played. random
-    // draws for a game that draws as it opens; readable checks each picture the lines name.
-    std::optional<DataProblem> load(RandomSource &random, const PictureCheck &readable = {});
+    // Opens the game's data in kit, as every game does: the problem when it cannot be played.
+    // random draws for a game that draws as it opens; readable checks each picture the lines
+    // name.
+    std::optional<DataProblem> load(const Kit &kit, RandomSource &random,
+                                    const PictureCheck &readable = {});
+    // The pairs the last reading of the file found playable, and the lines it left out.
+    int entryCount() const { return m_entryCount; }
+    const QList<DataProblem> &leftOutLines() const { return m_leftOut; }
     // Starts a game of pair: nothing found, every attempt left.
     void Start(const DiffRecord &pair);
 
@@ -137,12 +142,13 @@ public:
     int AttemptsLeft() const { return m_attemptsLeft; }
     bool Ended() const { return m_ended; }
 
-    // The file's problems, with each pair whose picture readable refuses, and both pictures of
-    // every usable pair, for the kit checker.
-    static KitNeeds checkKit(const PictureCheck &readable);
+    // Both pictures of every pair read, for the kit checker.
+    static QList<KitPicture> pictures(const Records<DiffRecord> &records);
 
 private:
     DiffRecord m_pair;
+    int m_entryCount = 0;
+    QList<DataProblem> m_leftOut;
     int m_found = 0;
     int m_attemptsLeft = 0;
     bool m_ended = false;

@@ -89,17 +89,17 @@ std::optional<DataProblem> DiffWindow::load()
     // checked as it is loaded.
     if (m_nextPair)
         m_game.Start(*std::exchange(m_nextPair, std::nullopt));
-    else if (auto problem = m_game.load(random(), pictureCheck()))
+    else if (auto problem = m_game.load(Kit::program(), random(), pictureCheck(Kit::program())))
         return problem;
     const DiffRecord &pair = m_game.Pair();
     // A picture changed since it was checked is told, as then, as the file's.
     const auto changed = [](const Picture &picture, const QString &name) {
         return DataProblem{DiffGame::fileName(), 0, PictureOnLine(*picture.problem, name)};
     };
-    const Picture right = loadPicture(DiffGame::pictureFile(pair.RightPicture));
+    const Picture right = loadPicture(Kit::program(), DiffGame::pictureFile(pair.RightPicture));
     if (!right.ok())
         return changed(right, pair.RightPicture);
-    const Picture left = loadPicture(DiffGame::pictureFile(pair.LeftPicture));
+    const Picture left = loadPicture(Kit::program(), DiffGame::pictureFile(pair.LeftPicture));
     if (!left.ok())
         return changed(left, pair.LeftPicture);
     m_rightPicture->setPicture(right.pixmap);

@@ -78,14 +78,22 @@ ParsedLine<HangmanEntry> HangmanGame::parseLine(const QString &line)
     return parseWordLine(line);
 }
 
-WordList parseWordList(const QStringList &lines)
+Records<HangmanEntry> HangmanGame::readLines(const QStringList &lines,
+                                             [[maybe_unused]] const PictureCheck &readable)
 {
-    return toWordList(parseRecords<HangmanEntry>(lines, wordListRules(), parseWordLine));
+    return parseRecords<HangmanEntry>(lines, wordListRules(), parseWordLine);
 }
 
-std::optional<DataProblem> HangmanGame::LoadWordList()
+WordList parseWordList(const QStringList &lines)
 {
-    WordList list = toWordList(readRecords<HangmanEntry>(wordListRules(), parseWordLine));
+    return toWordList(HangmanGame::readLines(lines));
+}
+
+std::optional<DataProblem> HangmanGame::LoadWordList(const Kit &kit)
+{
+    WordList list = toWordList(
+        readRecords(kit, fileName(), [](const QStringList &lines) { return readLines(lines); }));
+    m_leftOut = list.leftOut;
     if (list.problem)
         return list.problem;
     Load(std::move(list));
@@ -94,6 +102,7 @@ std::optional<DataProblem> HangmanGame::LoadWordList()
 
 void HangmanGame::Load(WordList list)
 {
+    m_leftOut = list.leftOut;
     m_list = std::move(list);
     m_noOfGameChars = 0;
     m_revealed.clear();
@@ -144,19 +153,18 @@ QString HangmanGame::pictureFile(int picture)
     return QStringLiteral("files/kr%1.bmp").arg(picture);
 }
 
-KitNeeds HangmanGame::checkKit()
+QList<KitPicture> HangmanGame::pictures([[maybe_unused]] const Records<HangmanEntry> &records)
 {
-    KitNeeds needs;
-    needs.problems = problemsOf(readRecords<HangmanEntry>(wordListRules(), parseWordLine));
+    QList<KitPicture> pictures;
     for (int n = FirstPicture; n <= LastPicture; ++n)
         // Drawn from the window's corner at its own size: another size plays, on the window's
         // grey where the picture is smaller.
-        needs.pictures.append({pictureFile(n), QSize(640, 480), QSize(), true});
-    return needs;
+        pictures.append({pictureFile(n), QSize(640, 480), QSize(), true});
+    return pictures;
 }
 
-std::optional<DataProblem> HangmanGame::load([[maybe_unused]] RandomSource &random,
+std::optional<DataProblem> HangmanGame::load(const Kit &kit, [[maybe_unused]] RandomSource &random,
                                              [[maybe_unused]] const PictureCheck &readable)
 {
-    return LoadWordList();
+    return LoadWordList(kit);
 }

@@ -75,13 +75,22 @@ public:
     // One line of the word list, as parseWordList reads it.
     static ParsedLine<HangmanEntry> parseLine(const QString &line);
     static QStringList fields(const HangmanEntry &entry) { return {entry.word, entry.help}; }
+    // The lines of the word list as the game reads them (see parseWordList); a word list names
+    // no picture, so readable is not asked.
+    static Records<HangmanEntry> readLines(const QStringList &lines,
+                                           const PictureCheck &readable = {});
 
-    // Reads "files/limata.txt" for a new opening of the window (see parseWordList); the problem
-    // when there is nothing to play, and then no list.
-    std::optional<DataProblem> LoadWordList();
-    // Opens the game's data, as every game does: the problem when it cannot be played. random
-    // draws for a game that draws as it opens; readable checks each picture the lines name.
-    std::optional<DataProblem> load(RandomSource &random, const PictureCheck &readable = {});
+    // Reads kit's "files/limata.txt" for a new opening of the window (see parseWordList); the
+    // problem when there is nothing to play, and then no list.
+    std::optional<DataProblem> LoadWordList(const Kit &kit);
+    // Opens the game's data in kit, as every game does: the problem when it cannot be played.
+    // random draws for a game that draws as it opens; readable checks each picture the lines
+    // name.
+    std::optional<DataProblem> load(const Kit &kit, RandomSource &random,
+                                    const PictureCheck &readable = {});
+    // The words of the list last loaded, and the lines the last load left out.
+    int entryCount() const { return m_list.Counter(); }
+    const QList<DataProblem> &leftOutLines() const { return m_leftOut; }
     // Takes the list of a new opening of the window; no game is set up yet (NoOfGameChars 0).
     // Requires at least one entry.
     void Load(WordList list);
@@ -105,12 +114,13 @@ public:
     // "files/kr" + N + ".bmp" for picture N.
     static QString pictureFile(int picture);
 
-    // The word list's problems and the seven gallows pictures, for the kit checker.
-    static KitNeeds checkKit();
+    // The pictures the game shows, for the kit checker: the seven gallows, whatever the list.
+    static QList<KitPicture> pictures(const Records<HangmanEntry> &records);
 
 private:
     RandomSource &m_random;
     WordList m_list;
+    QList<DataProblem> m_leftOut;
     QString m_gameWord;
     QString m_gameHelp;
     int m_noOfGameChars = 0;

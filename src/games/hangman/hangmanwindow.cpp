@@ -87,14 +87,14 @@ bool HangmanWindow::isLetterHidden(const QLabel *box)
 
 std::optional<DataProblem> HangmanWindow::load()
 {
-    if (auto problem = m_game.load(random()))
+    if (auto problem = m_game.load(Kit::program(), random()))
         return problem;
     // All seven pictures are checked before the first game (decoded where their headers cannot
     // tell), so a game never goes on with a gallows that stops changing: a picture that cannot
     // be shown refuses the game, by name. Each is kept when it is first shown, so the window
     // opens at once.
     for (int n = HangmanGame::FirstPicture; n <= HangmanGame::LastPicture; ++n)
-        if (auto problem = checkPicture(HangmanGame::pictureFile(n)))
+        if (auto problem = checkPicture(Kit::program(), HangmanGame::pictureFile(n)))
             return problem;
     discardBoxes();
     prepareGame();
@@ -157,7 +157,7 @@ void HangmanWindow::showPicture(int number)
 {
     if (m_pictures[number].isNull()) {
         // Checked at load: should it fail all the same, the last picture stays on show.
-        const Picture picture = loadPicture(HangmanGame::pictureFile(number));
+        const Picture picture = loadPicture(Kit::program(), HangmanGame::pictureFile(number));
         if (!picture.ok())
             return;
         m_pictures[number] = picture.pixmap;

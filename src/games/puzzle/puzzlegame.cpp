@@ -43,11 +43,6 @@ auto playableNameLine(const PictureCheck &readable)
     };
 }
 
-Records<QString> readPictureList(const PictureCheck &readable)
-{
-    return readRecords<QString>(pictureListRules(), playableNameLine(readable));
-}
-
 } // namespace
 
 RecordRules PuzzleGame::rules()
@@ -76,9 +71,11 @@ QString PuzzleGame::pictureFile(const QString &name)
     return QStringLiteral("files\\") + name;
 }
 
-std::optional<DataProblem> PuzzleGame::LoadPictureNames(const PictureCheck &readable)
+std::optional<DataProblem> PuzzleGame::LoadPictureNames(const Kit &kit,
+                                                        const PictureCheck &readable)
 {
-    return take(readPictureList(readable));
+    return take(readRecords(kit, fileName(),
+                            [&](const QStringList &lines) { return readLines(lines, readable); }));
 }
 
 Records<QString> PuzzleGame::readLines(const QStringList &lines, const PictureCheck &readable)
@@ -146,25 +143,20 @@ PuzzleGame::Drop PuzzleGame::DropPiece(int i, int k)
     return PiecesInTray() == 0 ? Drop::Solved : Drop::Placed;
 }
 
-KitNeeds PuzzleGame::checkKit(const PictureCheck &readable)
+QList<KitPicture> PuzzleGame::pictures(const Records<QString> &records)
 {
-    KitNeeds needs;
-    const Records<QString> records = readPictureList(readable);
-    needs.problems = problemsOf(records);
+    QList<KitPicture> pictures;
     // A picture of another size plays, scaled to the board's: worth a warning only.
     for (qsizetype k = 0; k < records.entries.size(); ++k) {
         const QString &name = records.entries[k];
-        const int line = records.lineNumbers[k];
-        needs.pictures.append({pictureFile(name), DesignPictureSize, DesignPictureSize, true,
-                               fileName(), line, name});
-        if (auto other = nameDiffersFromFile(pictureFile(name), name))
-            needs.warnings.append({fileName(), line, *other});
+        pictures.append({pictureFile(name), DesignPictureSize, DesignPictureSize, true, fileName(),
+                         records.lineNumbers[k], name});
     }
-    return needs;
+    return pictures;
 }
 
-std::optional<DataProblem> PuzzleGame::load([[maybe_unused]] RandomSource &random,
+std::optional<DataProblem> PuzzleGame::load(const Kit &kit, [[maybe_unused]] RandomSource &random,
                                             const PictureCheck &readable)
 {
-    return LoadPictureNames(readable);
+    return LoadPictureNames(kit, readable);
 }

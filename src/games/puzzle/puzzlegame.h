@@ -60,12 +60,14 @@ public:
 
     explicit PuzzleGame(RandomSource &random);
 
-    // Reads the first ten lines of "files/puzzle.txt" (see Load); the problem when there is no
-    // picture to play with, and then no names.
-    std::optional<DataProblem> LoadPictureNames(const PictureCheck &readable = {});
-    // Opens the game's data, as every game does: the problem when it cannot be played. random
-    // draws for a game that draws as it opens; readable checks each picture the lines name.
-    std::optional<DataProblem> load(RandomSource &random, const PictureCheck &readable = {});
+    // Reads the first ten lines of kit's "files/puzzle.txt" (see Load); the problem when there is
+    // no picture to play with, and then no names.
+    std::optional<DataProblem> LoadPictureNames(const Kit &kit, const PictureCheck &readable = {});
+    // Opens the game's data in kit, as every game does: the problem when it cannot be played.
+    // random draws for a game that draws as it opens; readable checks each picture the lines
+    // name.
+    std::optional<DataProblem> load(const Kit &kit, RandomSource &random,
+                                    const PictureCheck &readable = {});
     // Takes the picture names of a new opening from the lines of the file. Only the first ten
     // lines count; each is a name as written (nothing trimmed). An empty line names no picture,
     // a name too long for a file names none either, and one whose picture readable finds
@@ -76,6 +78,7 @@ public:
     // Numbered 1 to pictureCount() in file order; PictureNames()[n - 1] is picture n.
     const QStringList &PictureNames() const { return m_names; }
     int pictureCount() const { return int(m_names.size()); }
+    int entryCount() const { return pictureCount(); }
     const QList<DataProblem> &leftOutLines() const { return m_leftOut; }
 
     // Draws r; v = r * 10000 rounded, halves to even; picture (v mod pictureCount()) + 1.
@@ -106,9 +109,8 @@ public:
     // no longer in the tray and a place that is not the piece's own change nothing.
     Drop DropPiece(int i, int k);
 
-    // The picture list's problems, with each line whose picture readable refuses, and every
-    // picture of the other lines, for the kit checker.
-    static KitNeeds checkKit(const PictureCheck &readable);
+    // The picture of every line read, for the kit checker.
+    static QList<KitPicture> pictures(const Records<QString> &records);
 
 private:
     std::optional<DataProblem> take(const Records<QString> &records);

@@ -84,11 +84,12 @@ std::optional<DataProblem> PuzzleWindow::load()
     clearControls();
     // Lines whose picture could not be shown are left out before the draw: each picture is
     // checked as the board loads it.
-    if (auto problem = m_game.load(random(), pictureCheck(PuzzleGame::DesignPictureSize)))
+    if (auto problem = m_game.load(Kit::program(), random(),
+                                   pictureCheck(Kit::program(), PuzzleGame::DesignPictureSize)))
         return problem;
     m_game.ChoosePicture();
     const PictureImage picture =
-        loadImage(m_game.ChosenPictureFile(), PuzzleGame::DesignPictureSize);
+        loadImage(Kit::program(), m_game.ChosenPictureFile(), PuzzleGame::DesignPictureSize);
     if (!picture.ok()) // changed since it was checked: told, as then, as the file's
         return DataProblem{
             PuzzleGame::fileName(), 0,

@@ -96,14 +96,21 @@ QStringList QuizGame::warnings(const QuizQuestion &question)
     return warnings;
 }
 
-std::optional<DataProblem> QuizGame::LoadQuestions()
+Records<QuizQuestion> QuizGame::readLines(const QStringList &lines,
+                                          [[maybe_unused]] const PictureCheck &readable)
 {
-    return take(readRecords<QuizQuestion>(questionRules(), parseQuestionLine));
+    return parseRecords<QuizQuestion>(lines, questionRules(), parseQuestionLine);
+}
+
+std::optional<DataProblem> QuizGame::LoadQuestions(const Kit &kit)
+{
+    return take(
+        readRecords(kit, fileName(), [](const QStringList &lines) { return readLines(lines); }));
 }
 
 std::optional<DataProblem> QuizGame::Load(const QStringList &lines)
 {
-    return take(parseRecords<QuizQuestion>(lines, questionRules(), parseQuestionLine));
+    return take(readLines(lines));
 }
 
 std::optional<DataProblem> QuizGame::take(const Records<QuizQuestion> &records)
@@ -115,15 +122,6 @@ std::optional<DataProblem> QuizGame::take(const Records<QuizQuestion> &records)
     m_questions = records.entries;
     PrepareQuestion(1);
     return std::nullopt;
-}
-
-KitNeeds QuizGame::checkKit()
-{
-    KitNeeds needs;
-    const Records<QuizQuestion> records =
-        readRecords<QuizQuestion>(questionRules(), parseQuestionLine);
-    needs.problems = problemsOf(records);
-    return needs;
 }
 
 void QuizGame::clear()
@@ -205,8 +203,8 @@ int QuizGame::RowForKey(QChar typed)
     return -1;
 }
 
-std::optional<DataProblem> QuizGame::load([[maybe_unused]] RandomSource &random,
+std::optional<DataProblem> QuizGame::load(const Kit &kit, [[maybe_unused]] RandomSource &random,
                                           [[maybe_unused]] const PictureCheck &readable)
 {
-    return LoadQuestions();
+    return LoadQuestions(kit);
 }

@@ -52,6 +52,10 @@ public:
     // What plays but not as meant: an empty question, three empty answers or else an empty right
     // answer (blanks count as empty). The checker and the workshop tell them on the line.
     static QStringList warnings(const QuizQuestion &question);
+    // The lines of the question file as the game reads them (see Load); a question names no
+    // picture, so readable is not asked.
+    static Records<QuizQuestion> readLines(const QStringList &lines,
+                                           const PictureCheck &readable = {});
 
     enum class Outcome {
         Wrong,         // the row is hidden, the question is worth 4 less, the player tries again
@@ -60,13 +64,15 @@ public:
         Ignored,       // no question on show, a hidden row or a row out of 0..2: nothing changed
     };
 
-    // Reads the first ten lines of "files/gnosis.txt" (see Load). A missing or unreadable file,
-    // or one without a usable question, gives the problem to tell the player; the quiz is then
-    // empty and must not be shown.
-    std::optional<DataProblem> LoadQuestions();
-    // Opens the game's data, as every game does: the problem when it cannot be played. random
-    // draws for a game that draws as it opens; readable checks each picture the lines name.
-    std::optional<DataProblem> load(RandomSource &random, const PictureCheck &readable = {});
+    // Reads the first ten lines of kit's "files/gnosis.txt" (see Load). A missing or unreadable
+    // file, or one without a usable question, gives the problem to tell the player; the quiz is
+    // then empty and must not be shown.
+    std::optional<DataProblem> LoadQuestions(const Kit &kit);
+    // Opens the game's data in kit, as every game does: the problem when it cannot be played.
+    // random draws for a game that draws as it opens; readable checks each picture the lines
+    // name.
+    std::optional<DataProblem> load(const Kit &kit, RandomSource &random,
+                                    const PictureCheck &readable = {});
 
     // Fills the question table from the lines of the question file and shows question 1 with
     // 0 points. Only the first ten lines count. A line is cut at every "|": question, answers
@@ -78,14 +84,12 @@ public:
     // override), and, before anything else is looked at, a line longer than MaxLineLength.
     std::optional<DataProblem> Load(const QStringList &lines);
 
-    // The question file's problems, for the kit checker.
-    static KitNeeds checkKit();
-
     // Every line Load left out, with its line number, in file order.
     const QList<DataProblem> &leftOutLines() const { return m_leftOut; }
 
     // 0 to 10.
     int QuestionCount() const { return int(m_questions.size()); }
+    int entryCount() const { return QuestionCount(); }
     // 1 <= n <= QuestionCount().
     const QuizQuestion &Questions(int n) const { return m_questions.at(n - 1); }
 

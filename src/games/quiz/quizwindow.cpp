@@ -93,7 +93,7 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
 
 std::optional<DataProblem> QuizWindow::load()
 {
-    if (auto problem = m_game.load(random()))
+    if (auto problem = m_game.load(Kit::program(), random()))
         return problem;
     m_questionCount->setText(QString::number(m_game.QuestionCount()));
     showScore();

@@ -37,12 +37,6 @@ ParsedLine<QString> parseWordLine(const QString &line)
     return word;
 }
 
-// The file read as parseWordFile reads lines.
-Records<QString> readWords()
-{
-    return readRecords<QString>(wordRules(), parseWordLine);
-}
-
 } // namespace
 
 RecordRules WordGame::rules()
@@ -66,9 +60,16 @@ Records<QString> parseWordFile(const QStringList &lines)
     return parseRecords<QString>(lines, wordRules(), parseWordLine);
 }
 
-std::optional<DataProblem> WordGame::BuildBoard()
+Records<QString> WordGame::readLines(const QStringList &lines,
+                                     [[maybe_unused]] const PictureCheck &readable)
 {
-    const Records<QString> records = readWords();
+    return parseWordFile(lines);
+}
+
+std::optional<DataProblem> WordGame::BuildBoard(const Kit &kit)
+{
+    const Records<QString> records =
+        readRecords(kit, fileName(), [](const QStringList &lines) { return readLines(lines); });
     if (records.problem) {
         m_leftOut = records.leftOut;
         return records.problem;
@@ -205,11 +206,9 @@ WordGame::ClickResult WordGame::EvaluateSelection()
     return result;
 }
 
-KitNeeds WordGame::checkKit()
+QList<DataProblem> WordGame::kitWarnings(const Records<QString> &records)
 {
-    KitNeeds needs;
-    const Records<QString> records = readWords();
-    needs.problems = problemsOf(records);
+    QList<DataProblem> warnings;
     // Whether every word finds room is a matter of the draws: build many boards as the program
     // does and warn about words that were sometimes left out.
     constexpr int Boards = 500;
@@ -224,7 +223,7 @@ KitNeeds WordGame::checkKit()
     }
     for (qsizetype k = 0; k < records.entries.size(); ++k)
         if (unplaced[k] > 0)
-            needs.warnings.append(
+            warnings.append(
                 DataProblem{fileName(), records.lineNumbers[k],
                             QStringLiteral("η λέξη %1 δεν χώρεσε στο ταμπλό σε %2 από "
                                            "τα %3 παιχνίδια που δοκιμάστηκαν· βάλτε τις μεγάλες "
@@ -232,11 +231,11 @@ KitNeeds WordGame::checkKit()
                                 .arg(quoted(records.entries[k]))
                                 .arg(unplaced[k])
                                 .arg(Boards)});
-    return needs;
+    return warnings;
 }
 
-std::optional<DataProblem> WordGame::load([[maybe_unused]] RandomSource &random,
+std::optional<DataProblem> WordGame::load(const Kit &kit, [[maybe_unused]] RandomSource &random,
                                           [[maybe_unused]] const PictureCheck &readable)
 {
-    return BuildBoard();
+    return BuildBoard(kit);
 }

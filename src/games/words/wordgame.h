@@ -47,6 +47,9 @@ public:
     // One line of the word file, as parseWordFile reads it.
     static ParsedLine<QString> parseLine(const QString &line);
     static QStringList fields(const QString &word) { return {word}; }
+    // The lines of the word file as the game reads them (see parseWordFile); a word names no
+    // picture, so readable is not asked.
+    static Records<QString> readLines(const QStringList &lines, const PictureCheck &readable = {});
 
     enum class CellState { Normal, Marked, Removed };
 
@@ -72,12 +75,14 @@ public:
 
     explicit WordGame(RandomSource &random) : m_random(random) {}
 
-    // Reads "files/lexis.txt" (see parseWordFile) and builds a new board with it; the problem when
-    // there is no word to play.
-    std::optional<DataProblem> BuildBoard();
-    // Opens the game's data, as every game does: the problem when it cannot be played. random
-    // draws for a game that draws as it opens; readable checks each picture the lines name.
-    std::optional<DataProblem> load(RandomSource &random, const PictureCheck &readable = {});
+    // Reads kit's "files/lexis.txt" (see parseWordFile) and builds a new board with it; the
+    // problem when there is no word to play.
+    std::optional<DataProblem> BuildBoard(const Kit &kit);
+    // Opens the game's data in kit, as every game does: the problem when it cannot be played.
+    // random draws for a game that draws as it opens; readable checks each picture the lines
+    // name.
+    std::optional<DataProblem> load(const Kit &kit, RandomSource &random,
+                                    const PictureCheck &readable = {});
     // A new board for words, in order: each word placed (PlaceWord), then the empty cells
     // filled (FillEmptyCells). Play starts afresh.
     void BuildBoard(const QStringList &words);
@@ -109,15 +114,18 @@ public:
 
     // Lines of the file left out, with their reasons, from the last BuildBoard.
     const QList<DataProblem> &LeftOut() const { return m_leftOut; }
+    const QList<DataProblem> &leftOutLines() const { return m_leftOut; }
+    // The words the last board was built with, whether they found room or not.
+    int entryCount() const { return int(m_placements.size() + m_unplaced.size()); }
     // Words for which no room was found on the last board: neither on it nor in the list.
     const QStringList &Unplaced() const { return m_unplaced; }
     // Where each word of the last board sits: its cells in reading order, one list per word in
     // the order of Words() as the board was built (finding a word does not change this).
     const QList<QList<int>> &Placements() const { return m_placements; }
 
-    // The word file's problems for the kit checker, with a warning for words that do not
-    // always find room on the board.
-    static KitNeeds checkKit();
+    // For the kit checker: a warning for each word of the file read that does not always find
+    // room on the board.
+    static QList<DataProblem> kitWarnings(const Records<QString> &records);
 
 private:
     static bool valid(int i) { return i >= 0 && i < CellCount; }

@@ -88,7 +88,7 @@ WordsWindow::WordsWindow(RandomSource &random, QWidget *parent)
 
 std::optional<DataProblem> WordsWindow::load()
 {
-    if (auto problem = m_game.load(random()))
+    if (auto problem = m_game.load(Kit::program(), random()))
         return problem;
     discardCells();
     ClickLabel *first = m_cells(0);

@@ -471,16 +471,6 @@ void paintHangman(SheetPainter &sp, const Worksheets &sheets, const SheetPages &
     flow(sp, QStringLiteral("Λύσεις"), {}, false, key, 2.5);
 }
 
-TextLines readKitLines(const QString &kitFolder, const QString &file)
-{
-    // The games read through the program's folder; for the kit being prepared it is the kit's.
-    const QString before = AppFolder();
-    setKitFolder(kitFolder);
-    TextLines text = readTextLines(file);
-    setKitFolder(before);
-    return text;
-}
-
 // A board with no word left off if the game finds one in a few tries, otherwise the one that
 // left off the fewest.
 WordSearchBoard buildBoard(WordGame &game, const QStringList &words)
@@ -720,7 +710,7 @@ TextLines readWorksheetLines(const QString &game, const QString &kitFolder)
     const CatalogueRow *row = catalogueGame(game);
     if (!row || !hasWorksheet(game))
         return {};
-    return readKitLines(kitFolder, row->file);
+    return readTextLines(Kit(kitFolder), row->file);
 }
 
 Worksheets readWorksheets(const QString &game, const QString &kitFolder, int copies,

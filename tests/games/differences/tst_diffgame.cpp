@@ -130,7 +130,7 @@ private slots:
         QVERIFY(m_kit.writeGreek(QStringLiteral("files/diff.txt"), lines.join("\r\n") + "\r\n"));
         ScriptedRandom random({0.0009f}); // v 9: pair 10 of ten; the eleventh is never read
         DiffGame game;
-        QVERIFY(!game.SetUpDiffGame(random).has_value());
+        QVERIFY(!game.SetUpDiffGame(m_kit.kit(), random).has_value());
         const DiffRecord expected{QStringLiteral(" δεξιά.bmp "),
                                   QStringLiteral(" αριστερή.bmp "),
                                   {1, 3, 5, 7, 9},

@@ -209,7 +209,7 @@ private slots:
         writeQuestionFile(
             QStringEncoder("windows-1253").encode(lines.join(QStringLiteral("\r\n"))));
         QuizGame game;
-        QVERIFY(!game.LoadQuestions().has_value());
+        QVERIFY(!game.LoadQuestions(m_kit.kit()).has_value());
         QCOMPARE(game.QuestionCount(), 10);
         QVERIFY(game.leftOutLines().isEmpty());
         QCOMPARE(game.Questions(1),
@@ -224,10 +224,9 @@ private slots:
     // The questions shipped with the program: all ten usable, three different answers each.
     void shippedQuestionFileHasTenUsableQuestions()
     {
-        setKitFolder(QStringLiteral(DIATROFI_TEST_DATA "/../../content"));
         QuizGame game;
-        const std::optional<DataProblem> problem = game.LoadQuestions();
-        setKitFolder(m_kit.path());
+        const std::optional<DataProblem> problem =
+            game.LoadQuestions(Kit(QStringLiteral(DIATROFI_TEST_DATA "/../../content")));
         QVERIFY2(!problem.has_value(), problem ? qPrintable(problem->message()) : "");
         QCOMPARE(game.QuestionCount(), 10);
         QVERIFY(game.leftOutLines().isEmpty());
@@ -242,7 +241,7 @@ private slots:
     {
         m_kit.remove(QStringLiteral("files/gnosis.txt"));
         QuizGame game;
-        const std::optional<DataProblem> problem = game.LoadQuestions();
+        const std::optional<DataProblem> problem = game.LoadQuestions(m_kit.kit());
         QVERIFY(problem.has_value());
         QCOMPARE(problem->file, QStringLiteral("files/gnosis.txt"));
         QCOMPARE(game.QuestionCount(), 0);

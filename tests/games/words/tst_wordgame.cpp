@@ -195,7 +195,7 @@ private slots:
         QVERIFY(m_kit.writeGreek(WordGame::fileName(), lines.join(QStringLiteral("\r\n"))));
         GeneratorRandom random;
         WordGame game(random);
-        QVERIFY(!game.BuildBoard().has_value());
+        QVERIFY(!game.BuildBoard(m_kit.kit()).has_value());
         QCOMPARE(game.Words(), words);
         QList<int> numbers;
         for (const DataProblem &p : game.LeftOut())
@@ -266,7 +266,7 @@ private slots:
             QVERIFY(m_kit.writeGreek(WordGame::fileName(), file));
         ScriptedRandom random;
         WordGame game(random);
-        const auto problem = game.BuildBoard();
+        const auto problem = game.BuildBoard(m_kit.kit());
         QVERIFY(problem.has_value());
         QCOMPARE(problem->file, QStringLiteral("files/lexis.txt"));
         QVERIFY2(problem->what.contains(why), qPrintable(problem->what));
