@@ -84,6 +84,8 @@ void TestTeacherDialogs::makesAPuzzlePictureAndAPairAndPlaysThem()
     QPainter(&changed).fillRect(QRect(300, 460, 40, 40), Qt::white);
     QVERIFY(scene({600, 600}).save(kit.filePath(QStringLiteral("right.png"))));
     QVERIFY(changed.save(kit.filePath(QStringLiteral("changed.png"))));
+    // The pair is tried in the kit being edited, not in the one the workshop stands in.
+    setAppFolder(QString());
     DifferencePairDialog pair(kit.path());
     QList<QPoint> proposed;
     QList<int> awayIsAProblem;
@@ -115,6 +117,7 @@ void TestTeacherDialogs::makesAPuzzlePictureAndAPairAndPlaysThem()
                   ClickAt(Control(&pair, QStringLiteral("ok")));
               });
     QCOMPARE(pair.exec(), int(QDialog::Accepted));
+    setAppFolder(kit.path());
     QCOMPARE(proposed.size(), 3);
     QCOMPARE(awayIsAProblem, QList<int>{0});
     QCOMPARE(attempts, 4);

@@ -87,19 +87,23 @@ std::optional<DataProblem> DiffWindow::load()
 {
     // Pairs whose pictures could not be shown are left out before the draw, each picture
     // checked as it is loaded.
-    if (m_nextPair)
-        m_game.Start(*std::exchange(m_nextPair, std::nullopt));
-    else if (auto problem = m_game.load(Kit::program(), random(), pictureCheck(Kit::program())))
+    Kit kit = Kit::program();
+    if (m_nextPair) {
+        const auto [next, itsKit] = *std::exchange(m_nextPair, std::nullopt);
+        kit = itsKit;
+        m_game.Start(next);
+    } else if (auto problem = m_game.load(kit, random(), pictureCheck(kit))) {
         return problem;
+    }
     const DiffRecord &pair = m_game.Pair();
     // A picture changed since it was checked is told, as then, as the file's.
     const auto changed = [](const Picture &picture, const QString &name) {
         return DataProblem{DiffGame::fileName(), 0, PictureOnLine(*picture.problem, name)};
     };
-    const Picture right = loadPicture(Kit::program(), DiffGame::pictureFile(pair.RightPicture));
+    const Picture right = loadPicture(kit, DiffGame::pictureFile(pair.RightPicture));
     if (!right.ok())
         return changed(right, pair.RightPicture);
-    const Picture left = loadPicture(Kit::program(), DiffGame::pictureFile(pair.LeftPicture));
+    const Picture left = loadPicture(kit, DiffGame::pictureFile(pair.LeftPicture));
     if (!left.ok())
         return changed(left, pair.LeftPicture);
     m_rightPicture->setPicture(right.pixmap);

@@ -4,6 +4,8 @@
 #include "ui/designwindow.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 class CrossHair;
 class PictureBox;
@@ -25,9 +27,10 @@ public:
     explicit DiffWindow(RandomSource &random, QWidget *parent = nullptr);
 
     const DiffGame &game() const { return m_game; }
-    // The next opening plays pair, whose pictures are in the kit, instead of drawing one from
-    // the pair file: the workshop tries out a pair before it is added to the file.
-    void playNext(const DiffRecord &pair) { m_nextPair = pair; }
+    // The next opening plays pair, whose pictures are in kit, instead of drawing one from the
+    // program's pair file: the workshop tries out a pair of the kit it edits before it is added
+    // to the file.
+    void playNext(const DiffRecord &pair, const Kit &kit) { m_nextPair.emplace(pair, kit); }
 
 protected:
     // Reads the pairs afresh, draws one and shows its two pictures and counters.
@@ -54,5 +57,5 @@ private:
     QPoint m_aim; // pixels of the pictures
 
     DiffGame m_game;
-    std::optional<DiffRecord> m_nextPair;
+    std::optional<std::pair<DiffRecord, Kit>> m_nextPair;
 };

@@ -157,7 +157,8 @@ void PairView::mouseReleaseEvent(QMouseEvent *)
 }
 
 DifferencePairDialog::DifferencePairDialog(const QString &kitFolder, QWidget *parent)
-    : QDialog(parent), m_filesFolder(QDir(kitFolder).filePath(QStringLiteral("files")))
+    : QDialog(parent), m_filesFolder(QDir(kitFolder).filePath(QStringLiteral("files"))),
+      m_kit(kitFolder)
 {
     setObjectName(QStringLiteral("differencePair"));
     setWindowTitle(QStringLiteral("Νέο ζεύγος εικόνων"));
@@ -412,7 +413,7 @@ void DifferencePairDialog::tryPair()
     if (m_places.isEmpty() || !writePictures())
         return;
     DiffWindow game(sharedRandom(), this);
-    game.playNext(pair());
+    game.playNext(pair(), m_kit);
     game.showModal();
 }
 

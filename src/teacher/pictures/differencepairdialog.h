@@ -65,6 +65,7 @@ private:
     void removeWritten();
 
     QString m_filesFolder;
+    Kit m_kit; // where the pair is written and tried
     QImage m_right;
     QImage m_changed;
     FoundDifferences m_found;
