@@ -94,6 +94,7 @@ private slots:
         for (const QFileInfo &from : QDir(DIATROFI_CONTENT_DIR "/files").entryInfoList(QDir::Files))
             QFile::copy(from.filePath(), kit.filePath("files/" + from.fileName()));
         QVERIFY(kit.writeBytes(QStringLiteral("files/broken.bmp"), "BM not a picture"));
+        setAppFolder(QString()); // the workshop, the game and the checker are each given the kit
         const CatalogueRow &game = *catalogueGame(window);
         const QString file = game.file;
         if (!bytes.isEmpty())
