@@ -6,7 +6,6 @@
 #include <QHash>
 
 #include <algorithm>
-
 #include <concepts>
 #include <optional>
 #include <type_traits>
