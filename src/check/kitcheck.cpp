@@ -4,14 +4,8 @@
 #include "core/kitneeds.h"
 #include "core/kitpictures.h"
 #include "core/modules.h"
+#include "gamecheck.h"
 #include "games/catalogue.h"
-#include "games/differences/diffgame.h"
-#include "games/differences/paircomparison.h"
-#include "games/hangman/hangmandesign.h"
-#include "games/hangman/hangmangame.h"
-#include "games/puzzle/puzzlegame.h"
-#include "games/quiz/quizdesign.h"
-#include "games/quiz/quizgame.h"
 #include "pagelinks.h"
 #include "shell/pages.h"
 #include "ui/pictures.h"
@@ -19,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,41 +52,39 @@ PictureFinding examinePicture(const Kit &kit, const KitPicture &picture)
     return found;
 }
 
-// A pair of spot the difference on line of its file: its pictures differ at the places the line
-// lists and nowhere else.
-void comparePair(const QImage &rightImage, const QImage &leftImage, const DiffRecord &pair,
-                 int line, QList<DataProblem> &problems, QList<DataProblem> &warnings)
+// The file of a picture a line names: in files/, as every game opens it.
+QString picturePath(const QString &name)
 {
-    QList<QPoint> places;
-    for (int i = 0; i < pair.Count; ++i)
-        places.append(QPoint(pair.DiffX[i], pair.DiffY[i]));
-    const PairComparison comparison = ComparePair(rightImage, leftImage, places);
-    const auto pairProblem = [&](const QString &what) {
-        problems.append({DiffGame::fileName(), line, what});
-    };
-    if (!comparison.sameSize)
-        pairProblem(QStringLiteral("οι δύο εικόνες του ζεύγους δεν έχουν το ίδιο μέγεθος."));
-    for (int i : comparison.unchanged)
-        pairProblem(QStringLiteral("οι εικόνες δεν διαφέρουν κοντά στη διαφορά %1 (%2, %3).")
-                        .arg(i + 1)
-                        .arg(places[i].x())
-                        .arg(places[i].y()));
-    for (int i : comparison.outOfReach)
-        warnings.append({DiffGame::fileName(), line,
-                         QStringLiteral("οι εικόνες διαφέρουν γύρω από τη διαφορά %1 (%2, %3) "
-                                        "κυρίως πάνω από %4 εικονοστοιχεία μακριά της, όπου ένα "
-                                        "πάτημα δεν τη βρίσκει· ένα παιδί που πατά την αλλαγή που "
-                                        "βλέπει μάλλον θα αστοχήσει.")
-                             .arg(i + 1)
-                             .arg(places[i].x())
-                             .arg(places[i].y())
-                             .arg(DiffGame::HitReach)});
-    if (comparison.strayPixels > 0)
-        pairProblem(QStringLiteral("οι εικόνες διαφέρουν και μακριά από κάθε διαφορά της "
-                                   "γραμμής, σε %1 σημεία, πρώτο το (%2, %3).")
-                        .arg(comparison.strayPixels)
-                        .arg(comparison.firstStray.x())
-                        .arg(comparison.firstStray.y()));
+    return QStringLiteral("files\\") + name;
+}
+
+// Of each picture an entry names (its fields as the catalogue gives them, read back as the
+// entry): a size the game plays all the same, a name found in other capitals or accents.
+QStringList namedPictureWarnings(const Kit &kit, const CatalogueRow &game,
+                                  const QStringList &fields)
+{
+    QStringList warnings;
+    const bool namesPictures =
+        std::any_of(game.shape.fields.cbegin(), game.shape.fields.cend(),
+                    [](const LineField &field) { return field.kind == FieldKind::Picture; });
+    if (!namesPictures || fields.size() != game.shape.fields.size())
+        return warnings;
+    const FormattedLine line = game.writeLine(fields);
+    if (!line.ok() || game.readLine(line.line).kind != CatalogueLine::Kind::Entry)
+        return warnings;
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        if (game.shape.fields[k].kind != FieldKind::Picture)
+            continue;
+        const QString &name = fields[k];
+        const QString file = picturePath(name);
+        const KitPicture picture{file, game.designPictureSize, game.pictureSize, true, game.file, 1,
+                                 name};
+        if (auto found = examinePicture(kit, picture).warning)
+            warnings.append(found->what);
+        if (auto other = nameDiffersFromFile(kit, file, name))
+            warnings.append(*other);
+    }
+    return warnings;
 }
 
 class Checker
@@ -118,22 +112,6 @@ public:
             report.warnings.append(*found.warning);
     }
 
-    // Each usable pair of spot the difference: its pictures differ at the places its line
-    // lists and nowhere else. A picture that cannot be read was reported with the pictures.
-    void differencePairs()
-    {
-        const Records<DiffRecord> records = LoadDiffRecords(m_kit, pictureCheck(m_kit));
-        for (qsizetype k = 0; k < records.entries.size(); ++k) {
-            const DiffRecord &pair = records.entries[k];
-            const PictureImage right = loadImage(m_kit, DiffGame::pictureFile(pair.RightPicture));
-            const PictureImage left = loadImage(m_kit, DiffGame::pictureFile(pair.LeftPicture));
-            if (!right.ok() || !left.ok())
-                continue;
-            comparePair(right.image, left.image, pair, records.lineNumbers[k], report.problems,
-                        report.warnings);
-        }
-    }
-
     // The warnings of each game's entries, as the game reads its file: the same entry twice,
     // the game's own, and the texts too long for their labels.
     void entryWarnings(const CatalogueRow &game)
@@ -142,7 +120,8 @@ public:
         for (qsizetype k = 0; k < records.entries.size(); ++k) {
             const int line = records.lineNumbers[k];
             QStringList warnings = records.lines[line - 1].warnings;
-            warnings += textFitWarnings(game, records.entries[k]);
+            if (const GameCheck &check = gameCheck(game); check.textFit)
+                warnings += check.textFit(game, records.entries[k]);
             for (const QString &what : warnings)
                 report.warnings.append({game.file, line, what});
         }
@@ -161,6 +140,9 @@ public:
     }
 
     void problem(const DataProblem &p) { report.problems.append(p); }
+
+    // The kit being checked, for the games' own checks.
+    const Kit &kit() const { return m_kit; }
 
 private:
     // The links of a page or stylesheet; a stylesheet of the kit is checked once, after the
@@ -225,7 +207,10 @@ KitReport checkKit(const Kit &kit)
         for (const KitPicture &picture : needs.pictures)
             checker.picture(picture);
     }
-    checker.differencePairs();
+    // What each game looks at over its whole file, once its lines and pictures are read.
+    for (const CatalogueRow &game : catalogue())
+        if (const GameCheck &check = gameCheck(game); check.fileChecks)
+            check.fileChecks(checker.kit(), game, checker.report);
     for (const CatalogueRow &game : catalogue())
         checker.entryWarnings(game);
     return checker.report;
@@ -238,58 +223,16 @@ PictureCheck gamePictureCheck(const Kit &kit, const CatalogueRow &game)
 
 QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields)
 {
-    QStringList warnings;
-    if (game.file == HangmanGame::fileName() && fields.size() == 2) {
-        if (!fitText(HangmanHintDesign, fields[1]).whole)
-            warnings.append(QStringLiteral("η βοήθεια %1 δεν χωράει ολόκληρη στη γραμμή της, "
-                                           "ούτε με μικρότερα γράμματα.")
-                                .arg(quoted(fields[1])));
-    } else if (game.file == QuizGame::fileName() && fields.size() > QuizGame::AnswerRows) {
-        if (!fitText(QuizDesign::Question, fields[0]).whole)
-            warnings.append(QStringLiteral("η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της."));
-        const char *letters[QuizGame::AnswerRows] = {"A", "B", "Γ"};
-        for (int k = 0; k < QuizGame::AnswerRows; ++k)
-            if (!fitText(QuizDesign::Answer(k), fields[k + 1]).whole)
-                warnings.append(
-                    QStringLiteral("η απάντηση %1 %2 δεν χωράει ολόκληρη στο πλαίσιό της.")
-                        .arg(QString::fromUtf8(letters[k]), quoted(fields[k + 1])));
-    }
-    return warnings;
+    const GameCheck &check = gameCheck(game);
+    return check.textFit ? check.textFit(game, fields) : QStringList();
 }
 
 QStringList lineWarnings(const Kit &kit, const CatalogueRow &game, const QStringList &fields)
 {
-    QStringList warnings = textFitWarnings(game, fields);
-    const auto pictureWarnings = [&](const QString &file, const QString &name, QSize design,
-                                     QSize load) {
-        if (auto found =
-                examinePicture(kit, {file, design, load, true, game.file, 1, name}).warning)
-            warnings.append(found->what);
-        if (auto other = nameDiffersFromFile(kit, file, name))
-            warnings.append(*other);
-    };
-    if (game.file == PuzzleGame::fileName() && fields.size() == 1) {
-        pictureWarnings(PuzzleGame::pictureFile(fields[0]), fields[0],
-                        PuzzleGame::DesignPictureSize, PuzzleGame::DesignPictureSize);
-    } else if (game.file == DiffGame::fileName()) {
-        const auto parsed = DiffGame::parseLine(game.writeLine(fields).line);
-        const DiffRecord *pair = std::get_if<DiffRecord>(&parsed);
-        if (!pair)
-            return warnings;
-        const QSize size(DiffGame::PictureSize, DiffGame::PictureSize);
-        for (const QString &name : {pair->RightPicture, pair->LeftPicture})
-            pictureWarnings(DiffGame::pictureFile(name), name, size, QSize());
-        const PictureImage right = loadImage(kit, DiffGame::pictureFile(pair->RightPicture));
-        const PictureImage left = loadImage(kit, DiffGame::pictureFile(pair->LeftPicture));
-        if (right.ok() && left.ok()) {
-            // What the checker counts as a problem of a pair that plays is a warning here: the
-            // game plays the line.
-            QList<DataProblem> problems, pairWarnings;
-            comparePair(right.image, left.image, *pair, 1, problems, pairWarnings);
-            for (const DataProblem &p : problems + pairWarnings)
-                warnings.append(p.what);
-        }
-    }
+    QStringList warnings =
+        textFitWarnings(game, fields) + namedPictureWarnings(kit, game, fields);
+    if (const GameCheck &check = gameCheck(game); check.rowChecks)
+        warnings += check.rowChecks(kit, game, fields);
     return warnings;
 }
 

@@ -27,8 +27,8 @@ KitReport checkKit(const Kit &kit);
 // what the checker asks, and the workshop with it.
 PictureCheck gamePictureCheck(const Kit &kit, const CatalogueRow &game);
 // The warnings of an entry of the game (its fields as the catalogue gives them) that only
-// drawing can tell: a hint, a question or an answer too long for its label. Measured here only,
-// for the checker and the workshop alike.
+// drawing can tell: a hint, a question or an answer too long for its label. Measured by the
+// game's own check (gamecheck.h) only, for the checker and the workshop alike.
 QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields);
 // Every warning the checker tells on the line of an entry (its fields as the catalogue gives
 // them) in kit: textFitWarnings, and of the pictures it names, a size the game plays all the same,

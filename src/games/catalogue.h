@@ -64,6 +64,9 @@ struct CatalogueRow
     // files/) for a game with pictures; both empty for the others.
     QString exampleLine{};
     QString examplePicture{};
+    // The size the game's window shows the pictures its lines name at (the checker warns of a
+    // picture of another size); invalid for a game whose lines name none.
+    QSize designPictureSize{};
 
     // The line of an entry's fields, which readLine gives back as the same fields; or why
     // there can be no such line.

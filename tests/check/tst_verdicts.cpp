@@ -13,6 +13,7 @@
 #include "testkit.h"
 
 #include <QDir>
+#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -69,6 +70,8 @@ private slots:
             << shipped(DiffGame::fileName()) + QByteArray(300, 'a') + pair.mid(pair.indexOf('|')) +
                    "\r\n"
             << 4 << 0;
+        QTest::newRow("difference pair changed mostly beyond a press's reach")
+            << "Diff" << QByteArray("plain.bmp|moved.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n") << 1 << 1;
         QTest::newRow("hangman hint too long for its label, a word twice")
             << "kremala"
             << "ΜΗΛΟ=" + QByteArray("Τρώγεται ωμό ή ψημένο ").repeated(12) + "\r\nΜΗΛΟ=άλλη\r\n"
@@ -94,6 +97,15 @@ private slots:
         for (const QFileInfo &from : QDir(DIATROFI_CONTENT_DIR "/files").entryInfoList(QDir::Files))
             QFile::copy(from.filePath(), kit.filePath("files/" + from.fileName()));
         QVERIFY(kit.writeBytes(QStringLiteral("files/broken.bmp"), "BM not a picture"));
+        // A pair whose one change is drawn 12 pixels beside its listed place (50, 50).
+        QImage plain(DiffGame::PictureSize, DiffGame::PictureSize, QImage::Format_RGB32);
+        plain.fill(0xff80c080);
+        QImage moved = plain;
+        for (int y = 45; y <= 55; ++y)
+            for (int x = 57; x <= 67; ++x)
+                moved.setPixel(x, y, 0xffff0000);
+        QVERIFY(plain.save(kit.filePath(QStringLiteral("files/plain.bmp")), "BMP"));
+        QVERIFY(moved.save(kit.filePath(QStringLiteral("files/moved.bmp")), "BMP"));
         setAppFolder(QString()); // the workshop, the game and the checker are each given the kit
         const CatalogueRow &game = *catalogueGame(window);
         const QString file = game.file;

@@ -8,5 +8,6 @@ CatalogueRow differencesCatalogueRow()
     CatalogueRow row = catalogueRow<DiffGame>("Diff", "Διαφορές");
     row.exampleLine = QStringLiteral("r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n");
     row.examplePicture = QStringLiteral("l.bmp");
+    row.designPictureSize = QSize(DiffGame::PictureSize, DiffGame::PictureSize);
     return row;
 }

@@ -8,5 +8,6 @@ CatalogueRow puzzleCatalogueRow()
     CatalogueRow row = catalogueRow<PuzzleGame>("Puzzle", "ΠΑΖΛ", PuzzleGame::DesignPictureSize);
     row.exampleLine = QStringLiteral("p.bmp\r\n");
     row.examplePicture = QStringLiteral("p.bmp");
+    row.designPictureSize = PuzzleGame::DesignPictureSize;
     return row;
 }
