@@ -61,7 +61,7 @@ QString picturePath(const QString &name)
 // Of each picture an entry names (its fields as the catalogue gives them, read back as the
 // entry): a size the game plays all the same, a name found in other capitals or accents.
 QStringList namedPictureWarnings(const Kit &kit, const CatalogueRow &game,
-                                  const QStringList &fields)
+                                 const QStringList &fields)
 {
     QStringList warnings;
     const bool namesPictures =
@@ -229,8 +229,7 @@ QStringList textFitWarnings(const CatalogueRow &game, const QStringList &fields)
 
 QStringList lineWarnings(const Kit &kit, const CatalogueRow &game, const QStringList &fields)
 {
-    QStringList warnings =
-        textFitWarnings(game, fields) + namedPictureWarnings(kit, game, fields);
+    QStringList warnings = textFitWarnings(game, fields) + namedPictureWarnings(kit, game, fields);
     if (const GameCheck &check = gameCheck(game); check.rowChecks)
         warnings += check.rowChecks(kit, game, fields);
     return warnings;

@@ -8,13 +8,12 @@ const QList<CatalogueRow> &catalogue()
 {
     static const QList<CatalogueRow> games = [] {
         const QList<CatalogueRow> listed = listedCatalogueRows();
-        QSet<QString> keys;
-        for (const CatalogueRow &game : listed) {
-            if (keys.contains(game.window))
-                qFatal("Δύο παιχνίδια με το ίδιο όνομα παραθύρου: %s (two games share a key)",
-                       qPrintable(game.window));
-            keys.insert(game.window);
-        }
+        QStringList keys;
+        for (const CatalogueRow &game : listed)
+            keys.append(game.window);
+        const QString duplicate = duplicateGame(keys);
+        if (!duplicate.isEmpty())
+            qFatal("%s", qPrintable(duplicate));
         return listed;
     }();
     return games;
@@ -26,4 +25,25 @@ const CatalogueRow *catalogueGame(const QString &window)
         if (game.window == window)
             return &game;
     return nullptr;
+}
+
+QString duplicateGame(const QStringList &keys, const QList<int> &buttons)
+{
+    QSet<QString> seenKeys;
+    for (const QString &key : keys) {
+        if (seenKeys.contains(key))
+            return QStringLiteral("Δύο παιχνίδια με το ίδιο όνομα παραθύρου: %1 "
+                                  "(two games share a key)")
+                .arg(key);
+        seenKeys.insert(key);
+    }
+    QSet<int> seenButtons;
+    for (int button : buttons) {
+        if (seenButtons.contains(button))
+            return QStringLiteral("Δύο παιχνίδια με το ίδιο κουμπί: Command%1 "
+                                  "(two games share a button)")
+                .arg(button);
+        seenButtons.insert(button);
+    }
+    return {};
 }

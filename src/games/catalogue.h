@@ -93,3 +93,7 @@ struct CatalogueRow
 const QList<CatalogueRow> &catalogue();
 // The row of the game whose window is called window; null for none.
 const CatalogueRow *catalogueGame(const QString &window);
+// Why the program cannot start with these games, given by their keys and their buttons'
+// numbers in the selection window (none for a program without it): the message naming the
+// first key or button two games share; empty when every one is a game's own.
+QString duplicateGame(const QStringList &keys, const QList<int> &buttons = {});

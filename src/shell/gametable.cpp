@@ -33,16 +33,20 @@ const std::array<GameRow, GameCount> &gameTable()
             qFatal("Ο κατάλογος των παιχνιδιών δεν ταιριάζει με τα κουμπιά τους "
                    "(the catalogue and the game buttons differ from the list of games)");
         std::array<GameRow, GameCount> rows;
-        for (int k = 0; k < GameCount; ++k)
+        QStringList keys;
+        QList<int> numbers;
+        for (int k = 0; k < GameCount; ++k) {
             rows[k] = {buttons[k].button, listed[k].window, {}, buttons[k].makeWindow};
+            keys.append(listed[k].window);
+            numbers.append(buttons[k].button);
+        }
+        const QString duplicate = duplicateGame(keys, numbers);
+        if (!duplicate.isEmpty())
+            qFatal("%s", qPrintable(duplicate));
         std::sort(rows.begin(), rows.end(),
                   [](const GameRow &a, const GameRow &b) { return a.button < b.button; });
-        for (int k = 0; k < GameCount; ++k) {
-            if (k > 0 && rows[k].button == rows[k - 1].button)
-                qFatal("Δύο παιχνίδια με το ίδιο κουμπί: Command%d (two games share a button)",
-                       rows[k].button);
+        for (int k = 0; k < GameCount; ++k)
             rows[k].place = gameButtonPlace(k);
-        }
         return rows;
     }();
     return games;

@@ -16,6 +16,8 @@ private slots:
     void lineReadsBackAsWritten();
     void whatNoLineCanHoldIsRefused_data();
     void whatNoLineCanHoldIsRefused();
+    void twoGamesOfOneKeyOrButtonStopTheStart_data();
+    void twoGamesOfOneKeyOrButtonStopTheStart();
 };
 
 void CatalogueTest::lineReadsBackAsWritten_data()
@@ -88,6 +90,31 @@ void CatalogueTest::whatNoLineCanHoldIsRefused()
     QVERIFY(!written.ok());
     QVERIFY(written.line.isEmpty());
     QVERIFY2(written.why.contains(why), qPrintable(written.why));
+}
+
+void CatalogueTest::twoGamesOfOneKeyOrButtonStopTheStart_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int>>("buttons");
+    QTest::addColumn<QString>("message");
+
+    const QStringList five{"kremala", "gnosis", "lexis", "Puzzle", "Diff"};
+    // clang-format off
+    QTest::newRow("all different") << five << QList<int>{3, 4, 5, 6, 7} << QString();
+    QTest::newRow("two keys the same, apart in the list")
+        << QStringList{"kremala", "gnosis", "lexis", "kremala"} << QList<int>{3, 4, 5, 6}
+        << "Δύο παιχνίδια με το ίδιο όνομα παραθύρου: kremala (two games share a key)";
+    QTest::newRow("two buttons the same") << five << QList<int>{3, 4, 7, 6, 4}
+        << "Δύο παιχνίδια με το ίδιο κουμπί: Command4 (two games share a button)";
+    // clang-format on
+}
+
+void CatalogueTest::twoGamesOfOneKeyOrButtonStopTheStart()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, buttons);
+    QFETCH(QString, message);
+    QCOMPARE(duplicateGame(keys, buttons), message);
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)
