@@ -24,6 +24,18 @@ struct CatalogueLine
     QString why;        // LeftOut: the reason, in the checker's words
 };
 
+// How the teacher's workshop prints a game on paper, if it does. A kind says what the entries'
+// fields are and how the pages show them, so any game whose lines read so prints alike:
+// WordSearch: a word (the word search's board, built by its game, with the words to find);
+// Questions: a question, three answers and the right one's number (boxes to tick);
+// WordsWithHints: a word and its hint (the hint with a box per letter, the first one given).
+enum class SheetKind { None, WordSearch, Questions, WordsWithHints };
+
+// The picture tool a game's tab in the workshop offers: SquarePicture makes a new picture of the
+// file from a square framed in a photo, DifferencePair a pair of pictures with the differences
+// marked.
+enum class PictureTool { None, SquarePicture, DifferencePair };
+
 struct CatalogueRow
 {
     QString window; // the game window's name ("kremala"): the game's key
@@ -47,6 +59,9 @@ struct CatalogueRow
     // files/) for a game with pictures; both empty for the others.
     QString exampleLine{};
     QString examplePicture{};
+    // The workshop's tools of the game: its worksheets and its picture tool.
+    SheetKind worksheet = SheetKind::None;
+    PictureTool pictureTool = PictureTool::None;
 
     // The line of an entry's fields, which readLine gives back as the same fields; or why
     // there can be no such line.

@@ -8,5 +8,7 @@ CatalogueRow puzzleCatalogueRow()
     CatalogueRow row = catalogueRow<PuzzleGame>("Puzzle", "ΠΑΖΛ", PuzzleGame::DesignPictureSize);
     row.exampleLine = QStringLiteral("p.bmp\r\n");
     row.examplePicture = QStringLiteral("p.bmp");
+    // A new picture from a square of any photo.
+    row.pictureTool = PictureTool::SquarePicture;
     return row;
 }
