@@ -14,6 +14,10 @@ const QList<CatalogueRow> &catalogue()
                 qFatal("Δύο παιχνίδια με το ίδιο όνομα παραθύρου: %s (two games share a key)",
                        qPrintable(game.window));
             keys.insert(game.window);
+            if (!sheetFits(game.worksheet, game.shape))
+                qFatal("Το φύλλο εργασίας του παιχνιδιού %s δεν ταιριάζει στις γραμμές του (its "
+                       "worksheet kind does not fit its line format)",
+                       qPrintable(game.window));
         }
         return listed;
     }();
@@ -26,4 +30,29 @@ const CatalogueRow *catalogueGame(const QString &window)
         if (game.window == window)
             return &game;
     return nullptr;
+}
+
+bool sheetFits(SheetKind kind, const LineShape &shape)
+{
+    const auto fieldsAre = [&shape](std::initializer_list<FieldKind> kinds) {
+        if (shape.fields.size() != qsizetype(kinds.size()))
+            return false;
+        qsizetype k = 0;
+        for (FieldKind field : kinds)
+            if (shape.fields[k++].kind != field)
+                return false;
+        return true;
+    };
+    switch (kind) {
+    case SheetKind::None:
+        return true;
+    case SheetKind::WordSearch:
+        return fieldsAre({FieldKind::GameWord});
+    case SheetKind::Questions:
+        return fieldsAre({FieldKind::Text, FieldKind::Text, FieldKind::Text, FieldKind::Text,
+                          FieldKind::Answer});
+    case SheetKind::WordsWithHints:
+        return fieldsAre({FieldKind::GameWord, FieldKind::Text});
+    }
+    return false;
 }

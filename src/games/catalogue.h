@@ -30,6 +30,9 @@ struct CatalogueLine
 // Questions: a question, three answers and the right one's number (boxes to tick);
 // WordsWithHints: a word and its hint (the hint with a box per letter, the first one given).
 enum class SheetKind { None, WordSearch, Questions, WordsWithHints };
+// Whether entries of shape's fields print as kind: the fields it reads are there, of their
+// kinds (None fits every shape).
+bool sheetFits(SheetKind kind, const LineShape &shape);
 
 // The picture tool a game's tab in the workshop offers: SquarePicture makes a new picture of the
 // file from a square framed in a photo, DifferencePair a pair of pictures with the differences

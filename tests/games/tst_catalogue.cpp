@@ -16,6 +16,8 @@ private slots:
     void lineReadsBackAsWritten();
     void whatNoLineCanHoldIsRefused_data();
     void whatNoLineCanHoldIsRefused();
+    void aSheetPrintsOnlyLinesOfItsFields_data();
+    void aSheetPrintsOnlyLinesOfItsFields();
 };
 
 void CatalogueTest::lineReadsBackAsWritten_data()
@@ -88,6 +90,34 @@ void CatalogueTest::whatNoLineCanHoldIsRefused()
     QVERIFY(!written.ok());
     QVERIFY(written.line.isEmpty());
     QVERIFY2(written.why.contains(why), qPrintable(written.why));
+}
+
+// A kind of worksheet reads its entries' fields by place: a game whose lines hold other fields
+// must not declare it (the catalogue stops the program at start when one does).
+void CatalogueTest::aSheetPrintsOnlyLinesOfItsFields_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("questions of the quiz's lines") << int(SheetKind::Questions) << "gnosis" << true;
+    QTest::newRow("questions of the hangman's lines")
+        << int(SheetKind::Questions) << "kremala" << false;
+    QTest::newRow("a word search of the quiz's lines")
+        << int(SheetKind::WordSearch) << "gnosis" << false;
+    QTest::newRow("words with hints of the word search's lines")
+        << int(SheetKind::WordsWithHints) << "lexis" << false;
+    QTest::newRow("a word search of picture names")
+        << int(SheetKind::WordSearch) << "Puzzle" << false;
+    QTest::newRow("no sheet, of any lines") << int(SheetKind::None) << "Diff" << true;
+}
+
+void CatalogueTest::aSheetPrintsOnlyLinesOfItsFields()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, window);
+    QFETCH(bool, fits);
+    QCOMPARE(sheetFits(SheetKind(kind), catalogueGame(window)->shape), fits);
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)
