@@ -610,10 +610,6 @@ QList<QuizQuestion> shuffledVersion(QList<QuizQuestion> questions, RandomSource 
     return questions;
 }
 
-} // namespace
-
-namespace {
-
 // The row of the game whose key is game, when it prints; null otherwise.
 const CatalogueRow *printedGame(const QString &game)
 {
