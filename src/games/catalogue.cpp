@@ -14,6 +14,11 @@ const QList<CatalogueRow> &catalogue()
         const QString duplicate = duplicateGame(keys);
         if (!duplicate.isEmpty())
             qFatal("%s", qPrintable(duplicate));
+        for (const CatalogueRow &game : listed)
+            if (!sheetFits(game.worksheet, game.shape))
+                qFatal("Το φύλλο εργασίας του παιχνιδιού %s δεν ταιριάζει στις γραμμές του (its "
+                       "worksheet kind does not fit its line format)",
+                       qPrintable(game.window));
         return listed;
     }();
     return games;
@@ -46,4 +51,29 @@ QString duplicateGame(const QStringList &keys, const QList<int> &buttons)
         seenButtons.insert(button);
     }
     return {};
+}
+
+bool sheetFits(SheetKind kind, const LineShape &shape)
+{
+    const auto fieldsAre = [&shape](std::initializer_list<FieldKind> kinds) {
+        if (shape.fields.size() != qsizetype(kinds.size()))
+            return false;
+        qsizetype k = 0;
+        for (FieldKind field : kinds)
+            if (shape.fields[k++].kind != field)
+                return false;
+        return true;
+    };
+    switch (kind) {
+    case SheetKind::None:
+        return true;
+    case SheetKind::WordSearch:
+        return fieldsAre({FieldKind::GameWord});
+    case SheetKind::Questions:
+        return fieldsAre({FieldKind::Text, FieldKind::Text, FieldKind::Text, FieldKind::Text,
+                          FieldKind::Answer});
+    case SheetKind::WordsWithHints:
+        return fieldsAre({FieldKind::GameWord, FieldKind::Text});
+    }
+    return false;
 }

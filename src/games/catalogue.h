@@ -35,6 +35,20 @@ struct PlayedFile
     QList<DataProblem> leftOut;
     std::optional<DataProblem> problem;
 };
+// How the teacher's workshop prints a game on paper, if it does. A kind says what the entries'
+// fields are and how the pages show them, so any game whose lines read so prints alike:
+// WordSearch: a word (the word search's board, built by its game, with the words to find);
+// Questions: a question, three answers and the right one's number (boxes to tick);
+// WordsWithHints: a word and its hint (the hint with a box per letter, the first one given).
+enum class SheetKind { None, WordSearch, Questions, WordsWithHints };
+// Whether entries of shape's fields print as kind: the fields it reads are there, of their
+// kinds (None fits every shape).
+bool sheetFits(SheetKind kind, const LineShape &shape);
+
+// The picture tool a game's tab in the workshop offers: SquarePicture makes a new picture of the
+// file from a square framed in a photo, DifferencePair a pair of pictures with the differences
+// marked.
+enum class PictureTool { None, SquarePicture, DifferencePair };
 
 struct CatalogueRow
 {
@@ -67,6 +81,9 @@ struct CatalogueRow
     // The size the game's window shows the pictures its lines name at (the checker warns of a
     // picture of another size); invalid for a game whose lines name none.
     QSize designPictureSize{};
+    // The workshop's tools of the game: its worksheets and its picture tool.
+    SheetKind worksheet = SheetKind::None;
+    PictureTool pictureTool = PictureTool::None;
 
     // The line of an entry's fields, which readLine gives back as the same fields; or why
     // there can be no such line.

@@ -325,19 +325,26 @@ void TeacherWindow::openKit(const QString &kitDir)
 
 void TeacherWindow::addGameActions(GameTab *tab)
 {
-    const QString game = tab->game().window;
+    // The tools its game's row declares.
+    const CatalogueRow &game = tab->game();
     const auto add = [&](const QString &text, const char *name, auto slot) {
         QAction *action =
             tab->toolBar()->addAction(text, this, [this, tab, slot] { (this->*slot)(tab); });
         action->setObjectName(QString::fromLatin1(name));
         action->setEnabled(tab->isEditable() || slot == &TeacherWindow::printWorksheets);
     };
-    if (hasWorksheet(game))
+    if (game.worksheet != SheetKind::None)
         add(QStringLiteral("Φύλλο εργασίας…"), "worksheet", &TeacherWindow::printWorksheets);
-    if (game == QLatin1String("Puzzle"))
+    switch (game.pictureTool) {
+    case PictureTool::SquarePicture:
         add(QStringLiteral("Νέα εικόνα…"), "newPicture", &TeacherWindow::makePuzzlePicture);
-    if (game == QLatin1String("Diff"))
+        break;
+    case PictureTool::DifferencePair:
         add(QStringLiteral("Νέο ζεύγος…"), "newPair", &TeacherWindow::makeDifferencePair);
+        break;
+    case PictureTool::None:
+        break;
+    }
 }
 
 void TeacherWindow::printWorksheets(GameTab *tab)
@@ -351,7 +358,7 @@ void TeacherWindow::printWorksheets(GameTab *tab)
 
 void TeacherWindow::makePuzzlePicture(GameTab *tab)
 {
-    PuzzlePictureDialog dialog(m_kitDir, this);
+    PuzzlePictureDialog dialog(tab->game(), m_kitDir, this);
     if (!dialog.choosePhoto() || dialog.exec() != QDialog::Accepted)
         return;
     // The picture is in files/ already; its line goes in through the safe save.
@@ -361,7 +368,7 @@ void TeacherWindow::makePuzzlePicture(GameTab *tab)
 
 void TeacherWindow::makeDifferencePair(GameTab *tab)
 {
-    DifferencePairDialog dialog(m_kitDir, this);
+    DifferencePairDialog dialog(tab->game(), m_kitDir, this);
     if (!dialog.choosePictures() || dialog.exec() != QDialog::Accepted)
         return;
     tab->addEntry(dialog.fields());

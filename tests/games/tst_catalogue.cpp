@@ -18,6 +18,8 @@ private slots:
     void whatNoLineCanHoldIsRefused();
     void twoGamesOfOneKeyOrButtonStopTheStart_data();
     void twoGamesOfOneKeyOrButtonStopTheStart();
+    void aSheetPrintsOnlyLinesOfItsFields_data();
+    void aSheetPrintsOnlyLinesOfItsFields();
 };
 
 void CatalogueTest::lineReadsBackAsWritten_data()
@@ -115,6 +117,34 @@ void CatalogueTest::twoGamesOfOneKeyOrButtonStopTheStart()
     QFETCH(QList<int>, buttons);
     QFETCH(QString, message);
     QCOMPARE(duplicateGame(keys, buttons), message);
+}
+
+// A kind of worksheet reads its entries' fields by place: a game whose lines hold other fields
+// must not declare it (the catalogue stops the program at start when one does).
+void CatalogueTest::aSheetPrintsOnlyLinesOfItsFields_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("questions of the quiz's lines") << int(SheetKind::Questions) << "gnosis" << true;
+    QTest::newRow("questions of the hangman's lines")
+        << int(SheetKind::Questions) << "kremala" << false;
+    QTest::newRow("a word search of the quiz's lines")
+        << int(SheetKind::WordSearch) << "gnosis" << false;
+    QTest::newRow("words with hints of the word search's lines")
+        << int(SheetKind::WordsWithHints) << "lexis" << false;
+    QTest::newRow("a word search of picture names")
+        << int(SheetKind::WordSearch) << "Puzzle" << false;
+    QTest::newRow("no sheet, of any lines") << int(SheetKind::None) << "Diff" << true;
+}
+
+void CatalogueTest::aSheetPrintsOnlyLinesOfItsFields()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, window);
+    QFETCH(bool, fits);
+    QCOMPARE(sheetFits(SheetKind(kind), catalogueGame(window)->shape), fits);
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)

@@ -52,7 +52,7 @@ void TestTeacherDialogs::makesAPuzzlePictureAndAPairAndPlaysThem()
     QVERIFY(scene({640, 480}).save(kit.filePath(QStringLiteral("photo.png"))));
 
     // The puzzle: the frame moved 40 pixels left, then its bottom-right corner drawn in by 100.
-    PuzzlePictureDialog puzzle(kit.path());
+    PuzzlePictureDialog puzzle(*catalogueGame(QStringLiteral("Puzzle")), kit.path());
     QRect moved, sized;
     WhenReady([&] { return puzzle.isVisible(); },
               [&] {
@@ -86,7 +86,7 @@ void TestTeacherDialogs::makesAPuzzlePictureAndAPairAndPlaysThem()
     QVERIFY(changed.save(kit.filePath(QStringLiteral("changed.png"))));
     // The pair is tried in the kit being edited, not in the one the workshop stands in.
     setAppFolder(QString());
-    DifferencePairDialog pair(kit.path());
+    DifferencePairDialog pair(*catalogueGame(QStringLiteral("Diff")), kit.path());
     QList<QPoint> proposed;
     QList<int> awayIsAProblem;
     int attempts = 0;
@@ -142,7 +142,7 @@ void TestTeacherDialogs::marksReadablyAndSaysWhatWillNotLookRight()
         QPainter(&changed).fillRect(r, Qt::white);
     QVERIFY(scene({300, 300}).save(kit.filePath(QStringLiteral("right.png"))));
     QVERIFY(changed.save(kit.filePath(QStringLiteral("changed.png"))));
-    DifferencePairDialog pair(kit.path());
+    DifferencePairDialog pair(*catalogueGame(QStringLiteral("Diff")), kit.path());
     pair.show();
     QVERIFY(pair.openPictures(kit.filePath(QStringLiteral("right.png")),
                               kit.filePath(QStringLiteral("changed.png"))));
@@ -170,7 +170,7 @@ void TestTeacherDialogs::marksReadablyAndSaysWhatWillNotLookRight()
 
     // A photo smaller than the puzzle's picture is said to look blurred.
     QVERIFY(scene({200, 150}).save(kit.filePath(QStringLiteral("small.png"))));
-    PuzzlePictureDialog puzzle(kit.path());
+    PuzzlePictureDialog puzzle(*catalogueGame(QStringLiteral("Puzzle")), kit.path());
     QVERIFY(puzzle.openPhoto(kit.filePath(QStringLiteral("small.png"))));
     QVERIFY2(Control<QLabel>(&puzzle, QStringLiteral("sharpness"))
                  ->text()

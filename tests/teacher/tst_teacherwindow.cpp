@@ -117,6 +117,7 @@ private slots:
     void saveAsksBeforeTheFileChanges();
     void keyboardReachesEveryPartAndPutsCellsBack();
     void tableGivesTheTextsTheRoomAndShowsCutOnes();
+    void eachTabOffersTheToolsItsGameDeclares();
 };
 
 void TestTeacherWindow::typedWordShowsAsStoredWithItsVerdict_data()
@@ -766,6 +767,41 @@ void TestTeacherWindow::tableGivesTheTextsTheRoomAndShowsCutOnes()
                    quiz->view()->viewport()->mapToGlobal(place.center()));
     QApplication::sendEvent(quiz->view()->viewport(), &tip);
     QTRY_COMPARE(QToolTip::text(), question);
+}
+
+// A tab's own tools are those its game's row declares, and the menu's entry for a tool is
+// enabled on the tabs that have it only; each picture tool serves a game.
+void TestTeacherWindow::eachTabOffersTheToolsItsGameDeclares()
+{
+    TestKit kit;
+    ScriptedMessageBoxes boxes;
+    TeacherWindow window(kit.path());
+    const QStringList tools{"worksheet", "newPicture", "newPair"};
+    QSet<PictureTool> served;
+    QCOMPARE(window.tabs()->count(), catalogue().size());
+    for (int i = 0; i < window.tabs()->count(); ++i) {
+        const CatalogueRow &game = window.tab(i)->game();
+        served.insert(game.pictureTool);
+        QStringList declared;
+        if (game.worksheet != SheetKind::None)
+            declared << "worksheet";
+        if (game.pictureTool == PictureTool::SquarePicture)
+            declared << "newPicture";
+        if (game.pictureTool == PictureTool::DifferencePair)
+            declared << "newPair";
+        QStringList offered;
+        for (const QAction *action : window.tab(i)->toolBar()->actions())
+            if (tools.contains(action->objectName()))
+                offered << action->objectName();
+        QCOMPARE(offered, declared);
+        window.tabs()->setCurrentIndex(i);
+        for (const QString &tool : tools)
+            QVERIFY2(window.findChild<QAction *>("menu_" + tool)->isEnabled() ==
+                         declared.contains(tool),
+                     qPrintable(game.window + ": " + tool));
+    }
+    QCOMPARE(served, (QSet<PictureTool>{PictureTool::None, PictureTool::SquarePicture,
+                                        PictureTool::DifferencePair}));
 }
 
 QTEST_MAIN(TestTeacherWindow)

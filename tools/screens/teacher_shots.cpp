@@ -48,6 +48,17 @@ void save(QWidget *window, const QString &name)
     std::printf("saved %s\n", qPrintable(path));
 }
 
+// The game whose tab offers tool.
+const CatalogueRow *offering(PictureTool tool)
+{
+    for (const CatalogueRow &game : catalogue())
+        if (game.pictureTool == tool)
+            return &game;
+    std::fprintf(stderr, "no game offers the picture tool %d\n", int(tool));
+    ++g_failures;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -112,20 +123,24 @@ int main(int argc, char *argv[])
     // The picture dialogs, on pictures of the kit: a puzzle framed from a photo, and a pair
     // whose differences the program found.
     const QString shipped = copy.folder + QStringLiteral("/files/");
-    PuzzlePictureDialog picture(copy.folder);
-    if (picture.openPhoto(shipped + QStringLiteral("frouta.bmp"))) {
-        picture.show();
-        save(&picture, QStringLiteral("new-picture"));
-    } else {
-        ++g_failures;
+    if (const CatalogueRow *game = offering(PictureTool::SquarePicture)) {
+        PuzzlePictureDialog picture(*game, copy.folder);
+        if (picture.openPhoto(shipped + QStringLiteral("frouta.bmp"))) {
+            picture.show();
+            save(&picture, QStringLiteral("new-picture"));
+        } else {
+            ++g_failures;
+        }
     }
-    DifferencePairDialog pair(copy.folder);
-    if (pair.openPictures(shipped + QStringLiteral("diff2_sosto.bmp"),
-                          shipped + QStringLiteral("diff2_lathos.bmp"))) {
-        pair.show();
-        save(&pair, QStringLiteral("new-pair"));
-    } else {
-        ++g_failures;
+    if (const CatalogueRow *game = offering(PictureTool::DifferencePair)) {
+        DifferencePairDialog pair(*game, copy.folder);
+        if (pair.openPictures(shipped + QStringLiteral("diff2_sosto.bmp"),
+                              shipped + QStringLiteral("diff2_lathos.bmp"))) {
+            pair.show();
+            save(&pair, QStringLiteral("new-pair"));
+        } else {
+            ++g_failures;
+        }
     }
 
     for (const QString &text : boxes.texts)

@@ -9,5 +9,7 @@ CatalogueRow differencesCatalogueRow()
     row.exampleLine = QStringLiteral("r.bmp|l.bmp|50|50|0|0|0|0|0|0|0|0|1|3\r\n");
     row.examplePicture = QStringLiteral("l.bmp");
     row.designPictureSize = QSize(DiffGame::PictureSize, DiffGame::PictureSize);
+    // A new pair from a picture and its changed copy, the differences found and marked.
+    row.pictureTool = PictureTool::DifferencePair;
     return row;
 }

@@ -9,5 +9,7 @@ CatalogueRow puzzleCatalogueRow()
     row.exampleLine = QStringLiteral("p.bmp\r\n");
     row.examplePicture = QStringLiteral("p.bmp");
     row.designPictureSize = PuzzleGame::DesignPictureSize;
+    // A new picture from a square of any photo.
+    row.pictureTool = PictureTool::SquarePicture;
     return row;
 }

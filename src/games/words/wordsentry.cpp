@@ -5,5 +5,8 @@
 // The game in the catalogue: its key, its title, and its file's reading from its model.
 CatalogueRow wordsCatalogueRow()
 {
-    return catalogueRow<WordGame>("lexis", "Λέξεις");
+    CatalogueRow row = catalogueRow<WordGame>("lexis", "Λέξεις");
+    // On paper: a board of the game's own for every copy, with the words to find.
+    row.worksheet = SheetKind::WordSearch;
+    return row;
 }

@@ -156,9 +156,10 @@ void PairView::mouseReleaseEvent(QMouseEvent *)
     m_dragging = -1;
 }
 
-DifferencePairDialog::DifferencePairDialog(const QString &kitFolder, QWidget *parent)
-    : QDialog(parent), m_filesFolder(QDir(kitFolder).filePath(QStringLiteral("files"))),
-      m_kit(kitFolder)
+DifferencePairDialog::DifferencePairDialog(const CatalogueRow &game, const QString &kitFolder,
+                                           QWidget *parent)
+    : QDialog(parent), m_game(game),
+      m_filesFolder(QDir(kitFolder).filePath(QStringLiteral("files"))), m_kit(kitFolder)
 {
     setObjectName(QStringLiteral("differencePair"));
     setWindowTitle(QStringLiteral("Νέο ζεύγος εικόνων"));
@@ -377,8 +378,7 @@ void DifferencePairDialog::draggedTo(int index, QPoint at)
 
 QString DifferencePairDialog::line() const
 {
-    return m_fields.isEmpty() ? QString()
-                              : catalogueGame(QStringLiteral("Diff"))->writeLine(m_fields).line;
+    return m_fields.isEmpty() ? QString() : m_game.writeLine(m_fields).line;
 }
 
 bool DifferencePairDialog::writePictures()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/catalogue.h"
 #include "games/differences/diffgame.h"
 #include "teacher/pictures/differencefinder.h"
 
@@ -26,7 +27,9 @@ class DifferencePairDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit DifferencePairDialog(const QString &kitFolder, QWidget *parent = nullptr);
+    // game: the row of the game whose tab the picture is made for.
+    DifferencePairDialog(const CatalogueRow &game, const QString &kitFolder,
+                         QWidget *parent = nullptr);
     ~DifferencePairDialog() override;
 
     // Asks for the two picture files and opens them; false when not both were opened.
@@ -64,6 +67,7 @@ private:
     bool writePictures();
     void removeWritten();
 
+    const CatalogueRow &m_game;
     QString m_filesFolder;
     Kit m_kit; // where the pair is written and tried
     QImage m_right;

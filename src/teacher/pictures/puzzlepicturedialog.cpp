@@ -184,8 +184,10 @@ void FrameView::keyPressEvent(QKeyEvent *event)
     setFrame(frame);
 }
 
-PuzzlePictureDialog::PuzzlePictureDialog(const QString &kitFolder, QWidget *parent)
-    : QDialog(parent), m_filesFolder(QDir(kitFolder).filePath(QStringLiteral("files")))
+PuzzlePictureDialog::PuzzlePictureDialog(const CatalogueRow &game, const QString &kitFolder,
+                                         QWidget *parent)
+    : QDialog(parent), m_game(game),
+      m_filesFolder(QDir(kitFolder).filePath(QStringLiteral("files")))
 {
     setObjectName(QStringLiteral("puzzlePicture"));
     setWindowTitle(QStringLiteral("Νέα εικόνα για το παζλ"));
@@ -271,8 +273,7 @@ void PuzzlePictureDialog::setFrame(const QRect &square)
 
 QString PuzzlePictureDialog::line() const
 {
-    return m_fields.isEmpty() ? QString()
-                              : catalogueGame(QStringLiteral("Puzzle"))->writeLine(m_fields).line;
+    return m_fields.isEmpty() ? QString() : m_game.writeLine(m_fields).line;
 }
 
 void PuzzlePictureDialog::showPreview()

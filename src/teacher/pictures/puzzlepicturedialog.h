@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/catalogue.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QRect>
@@ -18,7 +20,9 @@ class PuzzlePictureDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit PuzzlePictureDialog(const QString &kitFolder, QWidget *parent = nullptr);
+    // game: the row of the game whose tab the picture is made for.
+    PuzzlePictureDialog(const CatalogueRow &game, const QString &kitFolder,
+                        QWidget *parent = nullptr);
 
     // Asks for a picture file and opens it; false when none was chosen or it could not be read.
     bool choosePhoto();
@@ -39,6 +43,7 @@ public:
 private:
     void showPreview();
 
+    const CatalogueRow &m_game;
     QString m_filesFolder;
     QImage m_photo;
     FrameView *m_view = nullptr;

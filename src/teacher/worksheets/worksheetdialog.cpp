@@ -33,9 +33,6 @@ RandomSource &seededShared()
     return random;
 }
 
-const QString WordsKey = QStringLiteral("lexis");
-const QString QuizKey = QStringLiteral("gnosis");
-
 // The rows of "Τι μπαίνει": what each offers, and the heading it stands for.
 constexpr int AllRow = 0;
 constexpr int RandomRow = 1;
@@ -60,7 +57,8 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
     m_readProblem = text.problem;
     const CatalogueRow *row = catalogueGame(game);
     const QString title = row ? row->title : game;
-    const bool words = game == WordsKey, quiz = game == QuizKey;
+    m_kind = row ? row->worksheet : SheetKind::None;
+    const bool words = m_kind == SheetKind::WordSearch, quiz = m_kind == SheetKind::Questions;
     setWindowTitle(QStringLiteral("Φύλλο εργασίας: %1 — %2").arg(title, applicationTitle()));
 
     auto *layout = new QVBoxLayout(this);
@@ -76,9 +74,9 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
     m_title->setAccessibleName(QStringLiteral("Τίτλος"));
     form->addRow(QStringLiteral("&Τίτλος:"), m_title);
     m_instruction = new QLineEdit(this);
-    m_instruction->setPlaceholderText(defaultInstruction(game));
+    m_instruction->setPlaceholderText(defaultInstruction(m_kind));
     m_instruction->setMaxLength(400);
-    m_instruction->setToolTip(defaultInstruction(game));
+    m_instruction->setToolTip(defaultInstruction(m_kind));
     m_instruction->setAccessibleName(QStringLiteral("Οδηγία"));
     form->addRow(QStringLiteral("&Οδηγία:"), m_instruction);
 
@@ -159,8 +157,8 @@ WorksheetDialog::WorksheetDialog(const QString &game, const QString &kitFolder,
     connect(m_newBoards, &QPushButton::clicked, this, [this] {
         prepare();
         if (m_status->text().isEmpty() && m_sheets.ok())
-            say(m_game == WordsKey ? QStringLiteral("Έγιναν νέοι πίνακες.")
-                                   : QStringLiteral("Έγινε νέα κλήρωση."),
+            say(m_kind == SheetKind::WordSearch ? QStringLiteral("Έγιναν νέοι πίνακες.")
+                                                : QStringLiteral("Έγινε νέα κλήρωση."),
                 false);
     });
     const auto update = [this] {
@@ -189,6 +187,7 @@ void WorksheetDialog::prepare()
     if (m_readProblem) {
         m_sheets = Worksheets();
         m_sheets.game = m_game;
+        m_sheets.kind = m_kind;
         m_sheets.problem = m_readProblem;
         describe();
         return;
@@ -207,7 +206,7 @@ void WorksheetDialog::prepare()
     choice.title = m_title->text();
     choice.instruction = m_instruction->text();
     m_sheets = prepareWorksheets(m_game, m_lines, m_copies->value(), choice, m_random);
-    m_newBoards->setEnabled(m_game == WordsKey || choice.versions ||
+    m_newBoards->setEnabled(m_kind == SheetKind::WordSearch || choice.versions ||
                             choice.entries == SheetChoice::Entries::Random);
     describe();
 }

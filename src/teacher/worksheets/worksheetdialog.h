@@ -28,8 +28,8 @@ class WorksheetDialog : public QDialog
     Q_OBJECT
 
 public:
-    // game: the catalogue key ("lexis", "gnosis", "kremala"); kitFolder: the kit whose files
-    // are printed; selectedLines: the lines (counting from 1) selected in the game's tab, which
+    // game: the catalogue key of a game that prints; kitFolder: the kit whose files are
+    // printed; selectedLines: the lines (counting from 1) selected in the game's tab, which
     // the teacher may print alone. Boards come from the program's shared random source, seeded
     // from the time.
     WorksheetDialog(const QString &game, const QString &kitFolder, QWidget *parent = nullptr,
@@ -61,6 +61,7 @@ private:
     SheetPages chosenPages() const;
 
     QString m_game;
+    SheetKind m_kind = SheetKind::None; // how the game prints
     QString m_kitFolder;
     RandomSource &m_random;
     QStringList m_lines;

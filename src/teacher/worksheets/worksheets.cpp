@@ -25,10 +25,6 @@
 
 namespace {
 
-const QString WordsKey = QStringLiteral("lexis");
-const QString QuizKey = QStringLiteral("gnosis");
-const QString HangmanKey = QStringLiteral("kremala");
-
 // The pages' palette (content/style.css): dark enough apart to print in black and white.
 const QColor Ink(0x2d, 0x31, 0x42);
 const QColor TitleRed(0xd1, 0x49, 0x5b);
@@ -277,7 +273,7 @@ void paintBoard(SheetPainter &sp, const WordSearchBoard &board, double top, bool
 
 QString instructionOf(const Worksheets &sheets)
 {
-    return sheets.instruction.isEmpty() ? defaultInstruction(sheets.game) : sheets.instruction;
+    return sheets.instruction.isEmpty() ? defaultInstruction(sheets.kind) : sheets.instruction;
 }
 
 void paintWordSearch(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
@@ -342,8 +338,8 @@ Block block(const std::function<double(double, bool)> &paint)
     return {[paint] { return paint(0, false); }, [paint](double y) { return paint(y, true); }};
 }
 
-void paintQuizVersion(SheetPainter &sp, const Worksheets &sheets,
-                      const QList<QuizQuestion> &version, const QString &name, bool children)
+void paintQuestionVersion(SheetPainter &sp, const Worksheets &sheets,
+                          const QList<QuizQuestion> &version, const QString &name, bool children)
 {
     constexpr double Indent = IndentMm, AnswerX = 23;
     const QString label = name.isEmpty() ? QString() : QStringLiteral(" · ") + name;
@@ -407,7 +403,7 @@ void paintQuizVersion(SheetPainter &sp, const Worksheets &sheets,
     flow(sp, QStringLiteral("Λύσεις") + label, {}, false, key, 5);
 }
 
-void paintQuiz(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
+void paintQuestions(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
 {
     QList<std::pair<QList<QuizQuestion>, QString>> versions{{sheets.questions, QString()}};
     if (!sheets.versionB.isEmpty())
@@ -416,10 +412,10 @@ void paintQuiz(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pag
     for (bool children : {true, false})
         if (children ? pages.children : pages.answers)
             for (const auto &[version, name] : versions)
-                paintQuizVersion(sp, sheets, version, name, children);
+                paintQuestionVersion(sp, sheets, version, name, children);
 }
 
-void paintHangman(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
+void paintWordsWithHints(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
 {
     if (pages.children) {
         QList<Block> entries;
@@ -487,17 +483,40 @@ WordSearchBoard buildBoard(WordGame &game, const QStringList &words)
     return best;
 }
 
-// The entries of lines as parse reads them, each with its line number (from 1), every line of
-// the file looked at: a sheet may print what the game's limit of lines leaves out.
-template <class Entry, class Parse>
-QList<std::pair<int, Entry>> allEntries(const QStringList &lines, Parse parse)
+// The entries' fields of lines as the game reads each line, with its line number (from 1),
+// every line of the file looked at: a sheet may print what the game's limit of lines leaves out.
+QList<std::pair<int, QStringList>> allEntries(const CatalogueRow &game, const QStringList &lines)
 {
-    QList<std::pair<int, Entry>> entries;
+    QList<std::pair<int, QStringList>> entries;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        auto parsed = parse(lines[i]);
-        if (auto *entry = std::get_if<Entry>(&parsed))
-            entries.append({int(i + 1), *entry});
+        CatalogueLine read = game.readLine(lines[i]);
+        if (read.kind == CatalogueLine::Kind::Entry)
+            entries.append({int(i + 1), std::move(read.fields)});
     }
+    return entries;
+}
+
+// An entry of each kind of sheet from its fields, as the kind reads them.
+QString wordOf(const QStringList &fields)
+{
+    return fields.value(0);
+}
+QuizQuestion questionOf(const QStringList &fields)
+{
+    return {fields.value(0), fields.value(1), fields.value(2), fields.value(3),
+            fields.value(4).toInt()};
+}
+HangmanEntry hintedWordOf(const QStringList &fields)
+{
+    return {fields.value(0), fields.value(1)};
+}
+template <class Entry>
+QList<Entry> entriesOf(const QList<QStringList> &fields, Entry (*entry)(const QStringList &))
+{
+    QList<Entry> entries;
+    entries.reserve(fields.size());
+    for (const QStringList &one : fields)
+        entries.append(entry(one));
     return entries;
 }
 
@@ -506,12 +525,13 @@ bool isHeading(const QString &line, bool entry)
     return !entry && line.startsWith(QLatin1Char('#'));
 }
 
-// The entries the teacher chose, in file order; all is what the game itself plays.
-template <class Entry>
-QList<Entry> chosen(const QList<std::pair<int, Entry>> &entries, const QList<Entry> &all,
-                    const QStringList &lines, const SheetChoice &choice, RandomSource &random)
+// The entries the teacher chose, in file order; all is what the sheet holds when she chose
+// every entry.
+QList<QStringList> chosen(const QList<std::pair<int, QStringList>> &entries,
+                          const QList<QStringList> &all, const QStringList &lines,
+                          const SheetChoice &choice, RandomSource &random)
 {
-    QList<Entry> picked;
+    QList<QStringList> picked;
     switch (choice.entries) {
     case SheetChoice::Entries::All:
         return all;
@@ -580,40 +600,47 @@ QList<QuizQuestion> shuffledVersion(QList<QuizQuestion> questions, RandomSource 
     return questions;
 }
 
+// The row of the game whose key is game, when it prints; null otherwise.
+const CatalogueRow *printedGame(const QString &game)
+{
+    const CatalogueRow *row = catalogueGame(game);
+    return row && row->worksheet != SheetKind::None ? row : nullptr;
+}
+
 } // namespace
 
 bool hasWorksheet(const QString &game)
 {
-    return game == WordsKey || game == QuizKey || game == HangmanKey;
+    return printedGame(game) != nullptr;
 }
 
-QString defaultInstruction(const QString &game)
+QString defaultInstruction(SheetKind kind)
 {
-    if (game == WordsKey)
+    switch (kind) {
+    case SheetKind::WordSearch:
         return QStringLiteral("Βρες τις λέξεις στον πίνακα. Κάθε λέξη γράφεται οριζόντια, από "
                               "αριστερά προς τα δεξιά, ή κάθετα, από πάνω προς τα κάτω.");
-    if (game == QuizKey)
+    case SheetKind::Questions:
         return QStringLiteral(
             "Διάβασε κάθε ερώτηση και σημείωσε ✓ στο κουτί της σωστής απάντησης.");
-    if (game == HangmanKey)
+    case SheetKind::WordsWithHints:
         return QStringLiteral("Διάβασε τη βοήθεια και γράψε τη λέξη, ένα γράμμα σε κάθε κουτί. "
                               "Το πρώτο γράμμα σού δίνεται.");
+    case SheetKind::None:
+        break;
+    }
     return {};
 }
 
 QStringList worksheetHeadings(const QString &game, const QStringList &lines)
 {
-    const auto isEntry = [&game](const QString &line) {
-        if (game == WordsKey)
-            return std::holds_alternative<QString>(WordGame::parseLine(line));
-        if (game == QuizKey)
-            return std::holds_alternative<QuizQuestion>(QuizGame::parseLine(line));
-        return std::holds_alternative<HangmanEntry>(HangmanGame::parseLine(line));
-    };
+    const CatalogueRow *row = printedGame(game);
+    if (!row)
+        return {};
     QStringList headings;
     QString heading;
     for (const QString &line : lines) {
-        const bool entry = isEntry(line);
+        const bool entry = row->readLine(line).kind == CatalogueLine::Kind::Entry;
         if (isHeading(line, entry))
             heading = line;
         else if (entry && !heading.isEmpty() && !headings.contains(heading))
@@ -625,7 +652,7 @@ QStringList worksheetHeadings(const QString &game, const QStringList &lines)
 void setBoardCount(Worksheets &sheets, int copies, RandomSource &random)
 {
     copies = qBound(1, copies, MaxCopies);
-    if (sheets.game != WordsKey || !sheets.ok())
+    if (sheets.kind != SheetKind::WordSearch || !sheets.ok())
         return;
     WordGame game(random);
     while (sheets.boards.size() < copies)
@@ -644,56 +671,55 @@ Worksheets prepareWorksheets(const QString &game, const QStringList &lines, int 
 {
     Worksheets sheets;
     sheets.game = game;
-    const CatalogueRow *row = catalogueGame(game);
-    if (!row || !hasWorksheet(game)) {
+    const CatalogueRow *row = printedGame(game);
+    if (!row) {
         sheets.problem =
             DataProblem{game, 0, QStringLiteral("το παιχνίδι δεν τυπώνεται σε φύλλο.")};
         return sheets;
     }
+    sheets.kind = row->worksheet;
     sheets.title = choice.title.trimmed().isEmpty() ? row->title : choice.title.trimmed();
     sheets.instruction = choice.instruction.trimmed();
+    // What the game plays, and whether it plays at all, as the game reads the file.
+    const Records<QStringList> played = row->readLines(lines);
+    sheets.problem = played.problem;
+    if (!sheets.ok())
+        return sheets;
+    const auto entries = allEntries(*row, lines);
     bool none = false;
-    if (game == WordsKey) {
-        const Records<QString> records = parseWordFile(lines);
-        sheets.problem = records.problem;
-        if (!records.ok())
-            return sheets;
+    switch (sheets.kind) {
+    case SheetKind::WordSearch: {
         // The board holds as many words as the game's.
-        const QStringList words = chosen(allEntries<QString>(lines, WordGame::parseLine),
-                                         records.entries, lines, choice, random);
+        const QStringList words =
+            entriesOf(chosen(entries, played.entries, lines, choice, random), wordOf);
         sheets.words = words.mid(0, WordGame::MaxWords);
         sheets.beyondBoard = words.mid(WordGame::MaxWords);
         none = sheets.words.isEmpty();
         if (!none)
             setBoardCount(sheets, copies, random);
-    } else if (game == QuizKey) {
-        QuizGame quiz;
-        sheets.problem = quiz.Load(lines);
-        if (!sheets.ok())
-            return sheets;
-        // On paper every question of the file, not only the ten the game reads.
-        const auto entries = allEntries<QuizQuestion>(lines, QuizGame::parseLine);
-        QList<QuizQuestion> all;
+        break;
+    }
+    case SheetKind::Questions: {
+        // On paper every question of the file, not only those the game reads.
+        QList<QStringList> all;
         for (const auto &entry : entries)
             all.append(entry.second);
-        sheets.questions = chosen(entries, all, lines, choice, random);
+        sheets.questions = entriesOf(chosen(entries, all, lines, choice, random), questionOf);
         none = sheets.questions.isEmpty();
         if (!none && choice.versions) {
             const QList<QuizQuestion> questions = sheets.questions;
             sheets.questions = shuffledVersion(questions, random);
             sheets.versionB = shuffledVersion(questions, random);
         }
-    } else {
-        const WordList list = parseWordList(lines);
-        sheets.problem = list.problem;
-        if (!sheets.ok())
-            return sheets;
-        QList<HangmanEntry> played;
-        for (int k = 0; k < list.Counter(); ++k)
-            played.append({list.words[k], list.helps[k]});
-        sheets.entries = chosen(allEntries<HangmanEntry>(lines, HangmanGame::parseLine), played,
-                                lines, choice, random);
+        break;
+    }
+    case SheetKind::WordsWithHints:
+        sheets.entries =
+            entriesOf(chosen(entries, played.entries, lines, choice, random), hintedWordOf);
         none = sheets.entries.isEmpty();
+        break;
+    case SheetKind::None:
+        break;
     }
     if (none)
         sheets.problem = DataProblem{
@@ -707,8 +733,8 @@ Worksheets prepareWorksheets(const QString &game, const QStringList &lines, int 
 
 TextLines readWorksheetLines(const QString &game, const QString &kitFolder)
 {
-    const CatalogueRow *row = catalogueGame(game);
-    if (!row || !hasWorksheet(game))
+    const CatalogueRow *row = printedGame(game);
+    if (!row)
         return {};
     return readTextLines(Kit(kitFolder), row->file);
 }
@@ -716,13 +742,14 @@ TextLines readWorksheetLines(const QString &game, const QString &kitFolder)
 Worksheets readWorksheets(const QString &game, const QString &kitFolder, int copies,
                           RandomSource &random)
 {
-    const CatalogueRow *row = catalogueGame(game);
-    if (!row || !hasWorksheet(game))
+    const CatalogueRow *row = printedGame(game);
+    if (!row)
         return prepareWorksheets(game, {}, copies, random);
     const TextLines text = readWorksheetLines(game, kitFolder);
     if (!text.ok()) {
         Worksheets sheets;
         sheets.game = game;
+        sheets.kind = row->worksheet;
         sheets.title = row->title;
         sheets.problem = text.problem;
         return sheets;
@@ -732,22 +759,29 @@ Worksheets readWorksheets(const QString &game, const QString &kitFolder, int cop
 
 namespace {
 
-// The pages of the sheets' game, drawn by sp.
+// The pages of the sheets' kind, drawn by sp.
 void paintSheets(SheetPainter &sp, const Worksheets &sheets, const SheetPages &pages)
 {
-    if (sheets.game == WordsKey)
+    switch (sheets.kind) {
+    case SheetKind::WordSearch:
         paintWordSearch(sp, sheets, pages);
-    else if (sheets.game == QuizKey)
-        paintQuiz(sp, sheets, pages);
-    else
-        paintHangman(sp, sheets, pages);
+        break;
+    case SheetKind::Questions:
+        paintQuestions(sp, sheets, pages);
+        break;
+    case SheetKind::WordsWithHints:
+        paintWordsWithHints(sp, sheets, pages);
+        break;
+    case SheetKind::None:
+        break;
+    }
 }
 
 } // namespace
 
 int paintWorksheets(QPagedPaintDevice &device, const Worksheets &sheets, const SheetPages &pages)
 {
-    if (!sheets.ok())
+    if (!sheets.ok() || sheets.kind == SheetKind::None)
         return -1;
     SheetPainter sp(device, sheets, pages);
     if (!sp.begin())

@@ -2,6 +2,7 @@
 
 #include "core/datafile.h"
 #include "core/dataproblem.h"
+#include "games/catalogue.h"
 #include "games/hangman/hangmangame.h"
 #include "games/quiz/quizgame.h"
 
@@ -14,9 +15,9 @@
 class QPagedPaintDevice;
 class RandomSource;
 
-// Worksheets: the games on paper, from the same data files the children's program plays. The
-// word search, the quiz and the hangman each become A4 pages for a child to fill in, with
-// answer pages for the teacher.
+// Worksheets: the games on paper, from the same data files the children's program plays. Each
+// game that prints says how in its catalogue row (SheetKind): a word search, questions or words
+// with hints become A4 pages for a child to fill in, with answer pages for the teacher.
 
 // One word-search board as the game builds it.
 struct WordSearchBoard
@@ -56,22 +57,23 @@ struct SheetPages
 // What a set of sheets holds, read from a game's data file.
 struct Worksheets
 {
-    QString game;        // the game's key: "lexis", "gnosis" or "kremala"
-    QString title;       // its title: "Λέξεις", or the teacher's own
+    QString game;                     // the game's key, as the catalogue names it
+    SheetKind kind = SheetKind::None; // how its row says it prints
+    QString title;                    // its title: "Λέξεις", or the teacher's own
     QString instruction; // the teacher's line for the children, empty for the game's own
     QList<WordSearchBoard> boards;
-    QStringList words;       // the word search's chosen words, which every board places
-    QStringList beyondBoard; // chosen words past the ten a board holds, on no board
-    QList<QuizQuestion> questions;
-    QList<QuizQuestion> versionB; // the quiz's second version, empty unless asked for
-    QList<HangmanEntry> entries;
+    QStringList words;             // the word search's chosen words, which every board places
+    QStringList beyondBoard;       // chosen words past the ten a board holds, on no board
+    QList<QuizQuestion> questions; // questions
+    QList<QuizQuestion> versionB;  // their second version, empty unless asked for
+    QList<HangmanEntry> entries;   // words with hints
     // Why there is nothing to print: the file cannot be read or holds nothing playable.
     std::optional<DataProblem> problem;
 
     bool ok() const { return !problem.has_value(); }
 };
 
-// The keys of the games that can be printed: "lexis", "gnosis", "kremala".
+// Whether the game whose key is game prints: its catalogue row names a kind of sheet.
 bool hasWorksheet(const QString &game);
 
 // The sheets of game from the lines of its data file, read as the game reads them. The word
@@ -92,8 +94,9 @@ Worksheets prepareWorksheets(const QString &game, const QStringList &lines, int 
 // The comment lines of lines under which the game finds entries, for SheetChoice::heading.
 QStringList worksheetHeadings(const QString &game, const QStringList &lines);
 
-// The game's instruction to the children, which the sheet prints unless the teacher wrote one.
-QString defaultInstruction(const QString &game);
+// The instruction to the children of a kind of sheet, which it prints unless the teacher wrote
+// one.
+QString defaultInstruction(SheetKind kind);
 
 // Adds boards to the word search's sheets, or takes the last ones off, until it has copies;
 // the boards already made stay as they are, for their answer pages to stay right.
