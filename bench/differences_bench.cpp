@@ -20,14 +20,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setAppFolder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(DIATROFI_KIT_DIR));
     HtmlView::setRenderingEnabled(false); // the start page is the shell's, not the game's
-    sharedRandom().seed(SecondsSinceMidnight());
+    sharedRandom().seed(secondsSinceMidnight());
 
     Measure("set-up: file, choice, both pictures", 200, [] {
         DiffGame game;
         if (game.SetUpDiffGame(Kit::program(), sharedRandom()))
             qFatal("no pair to play in %s", qPrintable(AppFolder()));
-        loadPicture(Kit::program(), DiffGame::pictureFile(game.Pair().RightPicture));
-        loadPicture(Kit::program(), DiffGame::pictureFile(game.Pair().LeftPicture));
+        loadPicture(Kit::program(), DiffGame::pictureFile(game.pair().RightPicture));
+        loadPicture(Kit::program(), DiffGame::pictureFile(game.pair().LeftPicture));
     });
 
     DiffWindow window(sharedRandom());
@@ -41,13 +41,13 @@ int main(int argc, char *argv[])
     const DiffRecord pair{{}, {}, {100, 200, 50, 250, 150}, {100, 200, 250, 50, 150}, 5, 32767};
     Measure("ClickPicture: 1000 misses", 200, [&pair] {
         DiffGame game;
-        game.Start(pair);
+        game.start(pair);
         for (int k = 0; k < 1000; ++k)
             game.ClickPicture(15.0f * (k % 40), 15.0f * (k % 30), 15.0f, 15.0f);
     });
     Measure("ClickPicture: start and find all five", 200, [&pair] {
         DiffGame game;
-        game.Start(pair);
+        game.start(pair);
         for (int i = 0; i < DiffRecord::MaxDifferences; ++i)
             game.ClickPicture(15.0f * pair.DiffX[i], 15.0f * pair.DiffY[i], 15.0f, 15.0f);
     });

@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
             return 1;
 
     GeneratorRandom random;
-    random.seed(SecondsSinceMidnight());
+    random.seed(secondsSinceMidnight());
     for (const auto &picture : pictures) {
         if (!writeList(kit, picture.name))
             return 1;
@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
             const PictureClip clip(image, PuzzleGame::Rows, PuzzleGame::Columns,
                                    PuzzleGame::DesignPictureSize);
             for (int c = 0; c < PuzzleGame::Pieces; ++c)
-                QPixmap::fromImage(clip.cell(PuzzleGame::CellRow(c), PuzzleGame::CellColumn(c)));
+                QPixmap::fromImage(clip.cell(PuzzleGame::cellRow(c), PuzzleGame::cellColumn(c)));
         });
         Measure(("read the list, choose and deal" + label).constData(), runs, [&] {
             PuzzleGame game(random);

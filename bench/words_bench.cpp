@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     Measure("BuildBoard: the shipped ten words", runs, [&] { game.BuildBoard(shipped); });
     Measure("BuildBoard: ten 9-letter words", runs, [&] { game.BuildBoard(nine); });
     std::printf("  (ten 9-letter words: %lld of them found no room on the last board)\n",
-                static_cast<long long>(game.Unplaced().size()));
+                static_cast<long long>(game.unplaced().size()));
     // Every try collides: each word left out takes the full 2 x 1000 tries.
     Measure("BuildBoard: three words, two hit the retry bound", runs, [&] {
         class Zero final : public RandomSource

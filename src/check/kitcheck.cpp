@@ -31,7 +31,7 @@ PictureFinding examinePicture(const Kit &kit, const KitPicture &picture)
 {
     const auto told = [&](const DataProblem &p) {
         return picture.line > 0
-                   ? DataProblem{picture.listedIn, picture.line, PictureOnLine(p, picture.name)}
+                   ? DataProblem{picture.listedIn, picture.line, pictureOnLine(p, picture.name)}
                    : p;
     };
     PictureFinding found;

@@ -12,7 +12,7 @@ constexpr char16_t UnusedCode = 0x03A2; // no capital final sigma exists
 
 } // namespace
 
-QChar AlphabetLetter(int j)
+QChar alphabetLetter(int j)
 {
     if (j < 0 || j >= AlphabetSize)
         return QChar();

@@ -8,7 +8,7 @@
 inline constexpr int AlphabetSize = 24;
 
 // Letter j (0 for Α, 23 for Ω); a null character outside 0 to 23.
-QChar AlphabetLetter(int j);
+QChar alphabetLetter(int j);
 // The j of a letter, or -1 for anything that is not one of the 24 (small letters, accents and
 // Latin look-alikes included).
 int alphabetIndex(QChar letter);

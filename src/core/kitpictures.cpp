@@ -18,7 +18,7 @@ std::optional<QString> badPictureName(const QString &name)
     return std::nullopt;
 }
 
-QString PictureOnLine(const DataProblem &picture, const QString &name)
+QString pictureOnLine(const DataProblem &picture, const QString &name)
 {
     const QString subject = QStringLiteral("η εικόνα ");
     if (picture.what.startsWith(subject))

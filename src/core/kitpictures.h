@@ -21,7 +21,7 @@ std::optional<QString> badPictureName(const QString &name);
 
 // What a problem of the picture called name says on the line that names it: "η εικόνα
 // «nothere.png» δεν βρέθηκε."
-QString PictureOnLine(const DataProblem &picture, const QString &name);
+QString pictureOnLine(const DataProblem &picture, const QString &name);
 
 // The file of kit that relativeName names, found as Windows finds it: where the name as
 // written does not exist, each part of it may differ from the file's in letter case, may end in

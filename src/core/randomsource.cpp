@@ -21,7 +21,7 @@ RandomSource &sharedRandom()
     return generator;
 }
 
-float SecondsSinceMidnight()
+float secondsSinceMidnight()
 {
     return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }

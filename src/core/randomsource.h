@@ -28,4 +28,4 @@ private:
 RandomSource &sharedRandom();
 
 // The time of day as seconds since midnight, fractions included.
-float SecondsSinceMidnight();
+float secondsSinceMidnight();

@@ -25,7 +25,7 @@ inline std::int64_t positiveMod(std::int64_t value, std::int64_t count)
 // The scaled draw of every random choice: round(r * scale + offset) mod count, with r a
 // single-precision value in [0, 1). The product is formed in double precision, where
 // r * scale is exact for every scale the program uses. Requires count >= 1.
-inline std::int64_t ScaledDraw(float r, double scale, std::int64_t count, double offset = 0.0)
+inline std::int64_t scaledDraw(float r, double scale, std::int64_t count, double offset = 0.0)
 {
     return positiveMod(roundHalfEven(double(r) * scale + offset), count);
 }

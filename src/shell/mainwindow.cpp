@@ -96,7 +96,7 @@ void MainWindow::onActivated()
 {
     if (!m_firstActivation)
         return;
-    m_random.seed(SecondsSinceMidnight());
+    m_random.seed(secondsSinceMidnight());
     m_htmlView->Navigate(AppFolder() + StartupPage);
     m_firstActivation = false;
 }

@@ -5,7 +5,7 @@
 
 int startPageNumber(float r)
 {
-    return int(ScaledDraw(r, 1000.0, StartPageCount));
+    return int(scaledDraw(r, 1000.0, StartPageCount));
 }
 
 QString startPageName(float r)

@@ -42,7 +42,7 @@ QPixmap DragImage::dragPixmap() const
     return outline;
 }
 
-Qt::DropAction DragImage::Drag(const QString &format, const QByteArray &payload, QPoint hotSpot)
+Qt::DropAction DragImage::drag(const QString &format, const QByteArray &payload, QPoint hotSpot)
 {
     auto *data = new QMimeData;
     data->setData(format, payload);

@@ -12,11 +12,11 @@ QFont controlFont(const ControlDesign &design, double pointSize)
     case ControlDesign::Font::Window:
         break;
     case ControlDesign::Font::Bold:
-        return DesignFont(size);
+        return designFont(size);
     case ControlDesign::Font::BoldItalic:
-        return DesignFont(size, true, true);
+        return designFont(size, true, true);
     case ControlDesign::Font::Regular:
-        return DesignFont(size, false);
+        return designFont(size, false);
     }
     return QFont();
 }

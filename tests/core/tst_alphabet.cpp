@@ -54,7 +54,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, letter);
         const int j = alphabetIndexForKey(typed.front());
-        QCOMPARE(j < 0 ? QString() : QString(AlphabetLetter(j)), letter);
+        QCOMPARE(j < 0 ? QString() : QString(alphabetLetter(j)), letter);
     }
 
     // A word as a teacher types it becomes the game's capitals; what is still no letter is

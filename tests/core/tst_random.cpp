@@ -55,7 +55,7 @@ private slots:
         QFETCH(qint64, count);
         QFETCH(double, offset);
         QFETCH(qint64, expected);
-        QCOMPARE(qint64(ScaledDraw(r, scale, count, offset)), expected);
+        QCOMPARE(qint64(::scaledDraw(r, scale, count, offset)), expected);
     }
 
     void generatorStaysInUnitIntervalAndRepeatsForASeed()

@@ -67,7 +67,7 @@ private slots:
                               w.htmlView()->geometry().center());
             QVERIFY(!page || !page->hasFocus());
             TypeAt(&w, QStringLiteral("α"));
-            guessed = w.game().Used(0);
+            guessed = w.game().used(0);
         }));
         QVERIFY(guessed);
         setAppFolder(QString());

@@ -75,7 +75,7 @@ void TestTeacherDialogs::makesAPuzzlePictureAndAPairAndPlaysThem()
     QVERIFY(kit.writeGreek(QStringLiteral("files/puzzle.txt"), puzzle.line() + "\r\n"));
     PuzzleWindow puzzleGame(random);
     QVERIFY(RunModal(puzzleGame, [] {}));
-    QCOMPARE(puzzleGame.game().ChosenPictureFile(), QStringLiteral("files\\eikona1.bmp"));
+    QCOMPARE(puzzleGame.game().chosenPictureFile(), QStringLiteral("files\\eikona1.bmp"));
 
     // The pair: three changes in a copy twice the game's size.
     QImage changed = scene({600, 600});
@@ -127,8 +127,8 @@ void TestTeacherDialogs::makesAPuzzlePictureAndAPairAndPlaysThem()
     QVERIFY(kit.writeGreek(QStringLiteral("files/diff.txt"), pair.line() + "\r\n"));
     DiffWindow diffGame(random);
     QVERIFY(RunModal(diffGame, [] {}));
-    QCOMPARE(diffGame.game().Pair().Count, 2);
-    QCOMPARE(diffGame.game().Pair().Attempts, 4);
+    QCOMPARE(diffGame.game().pair().Count, 2);
+    QCOMPARE(diffGame.game().pair().Attempts, 4);
 }
 
 void TestTeacherDialogs::marksReadablyAndSaysWhatWillNotLookRight()

@@ -174,7 +174,7 @@ void TestTeacherPictures::findsDifferences()
                  qPrintable(QStringLiteral("no place near %1,%2").arg(centre.x()).arg(centre.y())));
     QCOMPARE(found.leftOver().size(), leftOver);
     const QString warnings =
-        (QStringList(found.mismatch) + placeWarnings(ComparePair(right, changed, places)))
+        (QStringList(found.mismatch) + placeWarnings(comparePair(right, changed, places)))
             .join(QLatin1Char('\n'))
             .trimmed();
     QVERIFY2(warnings.contains(says), qPrintable(warnings));

@@ -96,7 +96,7 @@ private slots:
         QStringList boards;
         for (int b = 0; b < 2; ++b) {
             game.BuildBoard(parseWordFile(lines).entries);
-            const QString rows = game.Rows().join(QString());
+            const QString rows = game.rows().join(QString());
             QCOMPARE(game.Words(), Words.first(9)); // only the first ten lines are read
             QVERIFY2(grids[b].contains(rows), qPrintable(grids[b]));
             QVERIFY(grids[b + 2].contains(rows));

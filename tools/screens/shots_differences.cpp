@@ -9,13 +9,13 @@ void differencesShots(SelectGameWindow *selection)
 {
     OpenGame(selection, 7, [](DesignWindow *window) {
         auto *game = qobject_cast<DiffWindow *>(window);
-        if (!game || game->game().Pair().Count < 3) {
+        if (!game || game->game().pair().Count < 3) {
             Fail(
                 QStringLiteral("spot the difference did not open with at least three differences"));
             return;
         }
         Save(game, QStringLiteral("Diff-fresh"));
-        const DiffRecord &pair = game->game().Pair();
+        const DiffRecord &pair = game->game().pair();
         const QPoint first(pair.DiffX[0], pair.DiffY[0]);
         const QPoint second(pair.DiffX[1], pair.DiffY[1]);
         ClickAt(Control<QWidget>(game, QStringLiteral("Picture1")), first);

@@ -16,7 +16,7 @@ QList<int> letters(const HangmanGame &game, bool inWord)
 {
     QList<int> found;
     for (int j = 0; j < AlphabetSize; ++j)
-        if (game.GameWord().contains(AlphabetLetter(j)) == inWord)
+        if (game.GameWord().contains(alphabetLetter(j)) == inWord)
             found << j;
     return found;
 }

@@ -54,7 +54,7 @@ void puzzleShots(SelectGameWindow *selection)
             });
         }
         Settle(100);
-        if (puzzle->game().PiecesInTray() != PuzzleGame::Pieces / 2)
+        if (puzzle->game().piecesInTray() != PuzzleGame::Pieces / 2)
             Fail(QStringLiteral("the puzzle did not take the top half of its pieces"));
         Save(puzzle, QStringLiteral("Puzzle-half-solved"));
 

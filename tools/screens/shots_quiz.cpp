@@ -17,11 +17,11 @@ void quizShots(SelectGameWindow *selection)
         const auto answer = [quiz](int k) {
             ClickAt(Control<QWidget>(quiz, QStringLiteral("Label3"), k));
         };
-        answer(quiz->game().RightAnswer() - 1);
-        const int wrong = quiz->game().RightAnswer() == 1 ? 1 : 0;
+        answer(quiz->game().rightAnswer() - 1);
+        const int wrong = quiz->game().rightAnswer() == 1 ? 1 : 0;
         answer(wrong);
         Settle(100);
-        if (quiz->game().CurrentQuestion() != 2 || quiz->game().RowVisible(wrong))
+        if (quiz->game().CurrentQuestion() != 2 || quiz->game().rowVisible(wrong))
             Fail(QStringLiteral("the quiz did not reach question 2 with a row hidden"));
         Save(game, QStringLiteral("gnosis-row-hidden"));
     });

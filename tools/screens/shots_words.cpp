@@ -10,7 +10,7 @@ namespace {
 // The cells of word on the board: along a row or down a column, as it was placed.
 QList<int> cellsOf(const WordGame &game, const QString &word)
 {
-    const QStringList rows = game.Rows();
+    const QStringList rows = game.rows();
     for (int r = 0; r < WordGame::Side; ++r) {
         const qsizetype c = rows[r].indexOf(word);
         if (c >= 0) {

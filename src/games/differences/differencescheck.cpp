@@ -16,7 +16,7 @@ void comparePair(const QImage &rightImage, const QImage &leftImage, const DiffRe
     QList<QPoint> places;
     for (int i = 0; i < pair.Count; ++i)
         places.append(QPoint(pair.DiffX[i], pair.DiffY[i]));
-    const PairComparison comparison = ComparePair(rightImage, leftImage, places);
+    const PairComparison comparison = comparePair(rightImage, leftImage, places);
     const auto pairProblem = [&](const QString &what) {
         problems.append({DiffGame::fileName(), line, what});
     };

@@ -123,7 +123,7 @@ auto playablePairLine(const PictureCheck &readable)
             if (!readable)
                 continue;
             if (auto problem = readable(DiffGame::pictureFile(name)))
-                return ParsedLine<DiffRecord>(LeaveOut{PictureOnLine(*problem, name)});
+                return ParsedLine<DiffRecord>(LeaveOut{pictureOnLine(*problem, name)});
         }
         return parsed;
     };
@@ -191,7 +191,7 @@ Records<DiffRecord> parseDiffRecords(const QStringList &lines, const PictureChec
 
 int ChooseDiffRecord(RandomSource &random, int lines)
 {
-    return int(ScaledDraw(random.next(), 10000.0, lines)) + 1;
+    return int(scaledDraw(random.next(), 10000.0, lines)) + 1;
 }
 
 QString DiffGame::pictureFile(const QString &name)
@@ -208,11 +208,11 @@ std::optional<DataProblem> DiffGame::SetUpDiffGame(const Kit &kit, RandomSource 
     if (records.problem)
         return refusalOf(records);
     const int chosen = ChooseDiffRecord(random, int(records.entries.size()));
-    Start(records.entries.at(chosen - 1));
+    start(records.entries.at(chosen - 1));
     return std::nullopt;
 }
 
-void DiffGame::Start(const DiffRecord &pair)
+void DiffGame::start(const DiffRecord &pair)
 {
     m_pair = pair;
     m_found = 0;

@@ -127,7 +127,7 @@ public:
     int entryCount() const { return m_entryCount; }
     const QList<DataProblem> &leftOutLines() const { return m_leftOut; }
     // Starts a game of pair: nothing found, every attempt left.
-    void Start(const DiffRecord &pair);
+    void start(const DiffRecord &pair);
 
     // One press at (x, y) twips in either picture box, with tx and ty twips per pixel. Every
     // difference not yet found that lies less than HitTolerance from the press in x and in y is
@@ -137,10 +137,10 @@ public:
     ClickOutcome ClickPicture(float x, float y, float tx, float ty);
 
     // The pair in play, with the x of each found difference at -1.
-    const DiffRecord &Pair() const { return m_pair; }
+    const DiffRecord &pair() const { return m_pair; }
     int Found() const { return m_found; }
     int AttemptsLeft() const { return m_attemptsLeft; }
-    bool Ended() const { return m_ended; }
+    bool ended() const { return m_ended; }
 
     // Both pictures of every pair read, for the kit checker.
     static QList<KitPicture> pictures(const Records<DiffRecord> &records);

@@ -91,14 +91,14 @@ std::optional<DataProblem> DiffWindow::load()
     if (m_nextPair) {
         const auto [next, itsKit] = *std::exchange(m_nextPair, std::nullopt);
         kit = itsKit;
-        m_game.Start(next);
+        m_game.start(next);
     } else if (auto problem = m_game.load(kit, random(), pictureCheck(kit))) {
         return problem;
     }
-    const DiffRecord &pair = m_game.Pair();
+    const DiffRecord &pair = m_game.pair();
     // A picture changed since it was checked is told, as then, as the file's.
     const auto changed = [](const Picture &picture, const QString &name) {
-        return DataProblem{DiffGame::fileName(), 0, PictureOnLine(*picture.problem, name)};
+        return DataProblem{DiffGame::fileName(), 0, pictureOnLine(*picture.problem, name)};
     };
     const Picture right = loadPicture(kit, DiffGame::pictureFile(pair.RightPicture));
     if (!right.ok())

@@ -20,7 +20,7 @@ int distance(QPoint pixel, QPoint place)
 
 } // namespace
 
-PairComparison ComparePair(const QImage &right, const QImage &left, const QList<QPoint> &places)
+PairComparison comparePair(const QImage &right, const QImage &left, const QList<QPoint> &places)
 {
     PairComparison result;
     result.sameSize = right.size() == left.size();

@@ -29,4 +29,4 @@ struct PairComparison
 };
 
 // Compares right and left over the area both cover; places are pixel positions in the pictures.
-PairComparison ComparePair(const QImage &right, const QImage &left, const QList<QPoint> &places);
+PairComparison comparePair(const QImage &right, const QImage &left, const QList<QPoint> &places);

@@ -111,7 +111,7 @@ void HangmanGame::Load(WordList list)
 void HangmanGame::PrepareGame()
 {
     const float r = m_random.next();
-    const int k = int(ScaledDraw(r, 10000.0, m_list.Counter(), 1.0)) + 1;
+    const int k = int(scaledDraw(r, 10000.0, m_list.Counter(), 1.0)) + 1;
     m_gameWord = m_list.words[k - 1];
     m_gameHelp = m_list.helps[k - 1];
     m_noOfGameChars = int(m_gameWord.size());
@@ -121,12 +121,12 @@ void HangmanGame::PrepareGame()
     m_over = false;
 }
 
-HangmanGame::Outcome HangmanGame::GuessLetter(int j)
+HangmanGame::Outcome HangmanGame::guessLetter(int j)
 {
     if (j < 0 || j >= AlphabetSize || m_used[j] || m_over)
         return Outcome::Ignored;
     m_used[j] = true;
-    const QChar letter = AlphabetLetter(j);
+    const QChar letter = alphabetLetter(j);
     int found = 0;
     int remaining = 0;
     for (int i = 0; i < m_noOfGameChars; ++i) {

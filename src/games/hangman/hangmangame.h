@@ -101,15 +101,15 @@ public:
 
     // Guess alphabet letter j (0 to 23; anything else is ignored, and so is every guess once
     // the game is won or lost, until the next PrepareGame).
-    Outcome GuessLetter(int j);
+    Outcome guessLetter(int j);
 
     const QString &GameWord() const { return m_gameWord; }
     const QString &GameHelp() const { return m_gameHelp; }
     int NoOfGameChars() const { return m_noOfGameChars; }
     // The number of the picture on show: 1 plus the misses so far.
     int GameStatus() const { return m_gameStatus; }
-    bool Revealed(int box) const { return box >= 0 && box < m_revealed.size() && m_revealed[box]; }
-    bool Used(int j) const { return j >= 0 && j < AlphabetSize && m_used[j]; }
+    bool revealed(int box) const { return box >= 0 && box < m_revealed.size() && m_revealed[box]; }
+    bool used(int j) const { return j >= 0 && j < AlphabetSize && m_used[j]; }
 
     // "files/kr" + N + ".bmp" for picture N.
     static QString pictureFile(int picture);

@@ -15,7 +15,7 @@ namespace {
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 
-ControlDesign alphabetLetter(int j)
+ControlDesign alphabetLetterDesign(int j)
 {
     return {"Label2",
             j,
@@ -23,7 +23,7 @@ ControlDesign alphabetLetter(int j)
             13.5,
             ControlDesign::Font::Bold,
             Qt::AlignCenter,
-            AlphabetLetter(j),
+            alphabetLetter(j),
             Black};
 }
 
@@ -54,7 +54,7 @@ HangmanWindow::HangmanWindow(RandomSource &random, QWidget *parent)
     m_letterBoxes.add(0, box);
 
     for (int j = 0; j < AlphabetSize; ++j) {
-        m_alphabet[j] = placeControl<ClickLabel>(this, alphabetLetter(j));
+        m_alphabet[j] = placeControl<ClickLabel>(this, alphabetLetterDesign(j));
         m_alphabet[j]->setCursor(Qt::PointingHandCursor);
         connect(m_alphabet[j], &ClickLabel::clicked, this, [this, j] { guessLetter(j); });
     }
@@ -168,12 +168,12 @@ void HangmanWindow::showPicture(int number)
 
 void HangmanWindow::guessLetter(int j)
 {
-    const HangmanGame::Outcome outcome = m_game.GuessLetter(j);
+    const HangmanGame::Outcome outcome = m_game.guessLetter(j);
     if (outcome == HangmanGame::Outcome::Ignored)
         return;
     setTextColour(m_alphabet[j], Red);
     for (int i = 0; i < m_game.NoOfGameChars(); ++i)
-        if (m_game.Revealed(i) && isLetterHidden(m_letterBoxes(i)))
+        if (m_game.revealed(i) && isLetterHidden(m_letterBoxes(i)))
             showLetter(m_letterBoxes(i), true);
     if (outcome == HangmanGame::Outcome::Miss || outcome == HangmanGame::Outcome::Lost)
         showPicture(m_game.GameStatus());

@@ -38,7 +38,7 @@ auto playableNameLine(const PictureCheck &readable)
         ParsedLine<QString> parsed = parseNameLine(line);
         if (const QString *name = std::get_if<QString>(&parsed); name && readable)
             if (auto problem = readable(PuzzleGame::pictureFile(*name)))
-                return ParsedLine<QString>(LeaveOut{PictureOnLine(*problem, *name)});
+                return ParsedLine<QString>(LeaveOut{pictureOnLine(*problem, *name)});
         return parsed;
     };
 }
@@ -101,11 +101,11 @@ std::optional<DataProblem> PuzzleGame::take(const Records<QString> &records)
 
 int PuzzleGame::ChoosePicture()
 {
-    m_chosen = int(ScaledDraw(m_random.next(), 10000.0, pictureCount())) + 1;
+    m_chosen = int(scaledDraw(m_random.next(), 10000.0, pictureCount())) + 1;
     return m_chosen;
 }
 
-QString PuzzleGame::ChosenPictureFile() const
+QString PuzzleGame::chosenPictureFile() const
 {
     return m_chosen > 0 ? pictureFile(m_names.at(m_chosen - 1)) : QString();
 }
@@ -117,14 +117,14 @@ void PuzzleGame::DealPieces()
         pool.append(c);
     for (int k = 0; k < Pieces; ++k) {
         const int m = int(pool.size());
-        const int j = int(ScaledDraw(m_random.next(), 1000.0 * m, m));
+        const int j = int(scaledDraw(m_random.next(), 1000.0 * m, m));
         m_pieceCell[k] = pool.takeAt(j);
     }
     m_inTray.fill(true);
     m_placed.fill(false);
 }
 
-int PuzzleGame::PiecesInTray() const
+int PuzzleGame::piecesInTray() const
 {
     return int(std::count(m_inTray.begin(), m_inTray.end(), true));
 }
@@ -140,7 +140,7 @@ PuzzleGame::Drop PuzzleGame::DropPiece(int i, int k)
         return Drop::Refused;
     m_inTray[k] = false;
     m_placed[i] = true;
-    return PiecesInTray() == 0 ? Drop::Solved : Drop::Placed;
+    return piecesInTray() == 0 ? Drop::Solved : Drop::Placed;
 }
 
 QList<KitPicture> PuzzleGame::pictures(const Records<QString> &records)

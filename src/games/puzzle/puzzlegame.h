@@ -49,8 +49,8 @@ public:
     static QString pictureFile(const QString &name);
 
     // 0 <= c < Pieces.
-    static int CellRow(int c) { return c / Columns; }
-    static int CellColumn(int c) { return c % Columns; }
+    static int cellRow(int c) { return c / Columns; }
+    static int cellColumn(int c) { return c % Columns; }
 
     enum class Drop {
         Refused, // not this piece's place, or no such piece in the tray: nothing changed
@@ -87,7 +87,7 @@ public:
     // 1 to pictureCount() once chosen; 0 before.
     int ChosenPicture() const { return m_chosen; }
     // The chosen picture's file, as pictureFile names it; empty before the choice.
-    QString ChosenPictureFile() const;
+    QString chosenPictureFile() const;
 
     // Deals the sixteen cells to the tray places 0 to 15, one draw each in that order: the pool
     // starts as 0, 1, ..., 15; with m numbers left, v = r * 1000 * m rounded (halves to even)
@@ -100,7 +100,7 @@ public:
     bool InTray(int k) const { return m_inTray[k]; }
     // Whether board place i shows its piece.
     bool Placed(int i) const { return m_placed[i]; }
-    int PiecesInTray() const;
+    int piecesInTray() const;
 
     // The player presses on the piece at tray place k: whether a drag of it may begin (only a
     // piece still in the tray can be dragged).

@@ -30,8 +30,8 @@ constexpr double TrayPlaces[PuzzleGame::Pieces][2] = {
 // Board place i shows cell i: the board is the picture's grid, 280 x 280 pixels.
 TwipsRect boardPlace(int i)
 {
-    return {2730 + PlaceTwips * PuzzleGame::CellColumn(i),
-            1290 + PlaceTwips * PuzzleGame::CellRow(i), PlaceTwips, PlaceTwips};
+    return {2730 + PlaceTwips * PuzzleGame::cellColumn(i),
+            1290 + PlaceTwips * PuzzleGame::cellRow(i), PlaceTwips, PlaceTwips};
 }
 
 } // namespace
@@ -49,7 +49,7 @@ PuzzleWindow::PuzzleWindow(RandomSource &random, QWidget *parent)
         m_board(i)->setAccessibleName(QStringLiteral("θέση %1").arg(i + 1));
     }
     m_board.setBinder([this](DropImage *place, int i) {
-        place->takeDrops(PieceFormat(),
+        place->takeDrops(pieceFormat(),
                          [this, i](const QByteArray &payload) { return dropPiece(i, payload); });
     });
 
@@ -89,11 +89,11 @@ std::optional<DataProblem> PuzzleWindow::load()
         return problem;
     m_game.ChoosePicture();
     const PictureImage picture =
-        loadImage(Kit::program(), m_game.ChosenPictureFile(), PuzzleGame::DesignPictureSize);
+        loadImage(Kit::program(), m_game.chosenPictureFile(), PuzzleGame::DesignPictureSize);
     if (!picture.ok()) // changed since it was checked: told, as then, as the file's
         return DataProblem{
             PuzzleGame::fileName(), 0,
-            PictureOnLine(*picture.problem, m_game.PictureNames().at(m_game.ChosenPicture() - 1))};
+            pictureOnLine(*picture.problem, m_game.PictureNames().at(m_game.ChosenPicture() - 1))};
     const PictureClip clip(picture.image, PuzzleGame::Rows, PuzzleGame::Columns,
                            PuzzleGame::DesignPictureSize);
     m_game.DealPieces();
@@ -102,7 +102,7 @@ std::optional<DataProblem> PuzzleWindow::load()
         const int c = m_game.PieceCell(k);
         DragImage *piece = m_pieces(k);
         piece->setPixmap(
-            QPixmap::fromImage(clip.cell(PuzzleGame::CellRow(c), PuzzleGame::CellColumn(c))));
+            QPixmap::fromImage(clip.cell(PuzzleGame::cellRow(c), PuzzleGame::cellColumn(c))));
         piece->setProperty("Tag", QString::number(c));
         piece->show();
     }
@@ -153,7 +153,7 @@ void PuzzleWindow::pickUpPiece(int k, QPoint pos)
     if (!m_game.PickUpPiece(k))
         return;
     m_dragging = true;
-    m_pieces(k)->Drag(PieceFormat(), piecePayload(k), pos);
+    m_pieces(k)->drag(pieceFormat(), piecePayload(k), pos);
     m_dragging = false;
     if (m_winPending)
         win();

@@ -27,7 +27,7 @@ public:
 
     // The MIME type a dragged piece carries. Its payload names the tray place and this opening
     // of this window, so only the window's own pieces can be dropped on its board.
-    static QString PieceFormat() { return QStringLiteral("application/x-diatrofi-puzzle-piece"); }
+    static QString pieceFormat() { return QStringLiteral("application/x-diatrofi-puzzle-piece"); }
 
 protected:
     // Reads the picture list, chooses and cuts a picture, deals it to the tray.

@@ -14,7 +14,7 @@ QStringList questionFit(const CatalogueRow &, const QStringList &fields)
         warnings.append(QStringLiteral("η ερώτηση δεν χωράει ολόκληρη στο πλαίσιό της."));
     const char *letters[QuizGame::AnswerRows] = {"A", "B", "Γ"};
     for (int k = 0; k < QuizGame::AnswerRows; ++k)
-        if (!fitText(QuizDesign::Answer(k), fields[k + 1]).whole)
+        if (!fitText(QuizDesign::answer(k), fields[k + 1]).whole)
             warnings.append(QStringLiteral("η απάντηση %1 %2 δεν χωράει ολόκληρη στο πλαίσιό της.")
                                 .arg(QString::fromUtf8(letters[k]), quoted(fields[k + 1])));
     return warnings;

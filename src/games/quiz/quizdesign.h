@@ -17,7 +17,7 @@ inline const ControlDesign Question{
 // Answer rows: letter box and answer text share a top; the arrow runs along the middle.
 inline constexpr double RowTops[QuizGame::AnswerRows] = {2760, 3360, 3960};
 
-inline ControlDesign Answer(int k)
+inline ControlDesign answer(int k)
 {
     return {"Label3", k, {1200, RowTops[k], 4215, 495}, 9.75, Font::Bold, Qt::AlignCenter, {}, {},
             true,     1};

@@ -102,7 +102,7 @@ Records<QuizQuestion> QuizGame::readLines(const QStringList &lines,
     return parseRecords<QuizQuestion>(lines, questionRules(), parseQuestionLine);
 }
 
-std::optional<DataProblem> QuizGame::LoadQuestions(const Kit &kit)
+std::optional<DataProblem> QuizGame::loadQuestions(const Kit &kit)
 {
     return take(
         readRecords(kit, fileName(), [](const QStringList &lines) { return readLines(lines); }));
@@ -135,14 +135,14 @@ void QuizGame::clear()
     m_finished = false;
 }
 
-int QuizGame::RightAnswer() const
+int QuizGame::rightAnswer() const
 {
     if (m_currentQuestion < 1)
         return 0;
     return Questions(m_currentQuestion).CorrectAnswer;
 }
 
-bool QuizGame::RowVisible(int k) const
+bool QuizGame::rowVisible(int k) const
 {
     return k >= 0 && k < AnswerRows && m_rowVisible[k];
 }
@@ -157,11 +157,11 @@ void QuizGame::PrepareQuestion(int n)
     m_finished = false;
 }
 
-QuizGame::Outcome QuizGame::Answer(int k)
+QuizGame::Outcome QuizGame::answer(int k)
 {
-    if (m_currentQuestion < 1 || m_finished || !RowVisible(k))
+    if (m_currentQuestion < 1 || m_finished || !rowVisible(k))
         return Outcome::Ignored;
-    if (RightAnswer() != k + 1) {
+    if (rightAnswer() != k + 1) {
         m_rowVisible[k] = false;
         m_questionPoints -= PointsPerWrongAnswer;
         return Outcome::Wrong;
@@ -175,7 +175,7 @@ QuizGame::Outcome QuizGame::Answer(int k)
     return Outcome::RightNext;
 }
 
-int QuizGame::Percentage() const
+int QuizGame::percentage() const
 {
     if (QuestionCount() == 0)
         return 0;
@@ -189,10 +189,10 @@ QString QuizGame::closingMessage() const
         return {};
     return QStringLiteral("Κερδίσατε ") + QString::number(m_totalPoints) +
            QStringLiteral(" μονάδες από τις ") + QString::number(FullPoints * QuestionCount()) +
-           QStringLiteral(". Ποσοστό ") + QString::number(Percentage()) + QLatin1Char('%');
+           QStringLiteral(". Ποσοστό ") + QString::number(percentage()) + QLatin1Char('%');
 }
 
-int QuizGame::RowForKey(QChar typed)
+int QuizGame::rowForKey(QChar typed)
 {
     static const QString Rows[AnswerRows] = {QStringLiteral("AΑ1"), QStringLiteral("BΒ2"),
                                              QStringLiteral("CΓG3")};
@@ -206,5 +206,5 @@ int QuizGame::RowForKey(QChar typed)
 std::optional<DataProblem> QuizGame::load(const Kit &kit, [[maybe_unused]] RandomSource &random,
                                           [[maybe_unused]] const PictureCheck &readable)
 {
-    return LoadQuestions(kit);
+    return loadQuestions(kit);
 }

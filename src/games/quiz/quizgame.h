@@ -67,7 +67,7 @@ public:
     // Reads the first ten lines of kit's "files/gnosis.txt" (see Load). A missing or unreadable
     // file, or one without a usable question, gives the problem to tell the player; the quiz is
     // then empty and must not be shown.
-    std::optional<DataProblem> LoadQuestions(const Kit &kit);
+    std::optional<DataProblem> loadQuestions(const Kit &kit);
     // Opens the game's data in kit, as every game does: the problem when it cannot be played.
     // random draws for a game that draws as it opens; readable checks each picture the lines
     // name.
@@ -99,27 +99,27 @@ public:
     // What the question on show is still worth: 10, 6 or 2.
     int QuestionPoints() const { return m_questionPoints; }
     // The number of the right answer of the question on show (1 to 3; 0 without a question).
-    int RightAnswer() const;
+    int rightAnswer() const;
     // Whether answer row k (0 "A", 1 "B", 2 "Γ") is offered; a wrong answer takes its row away.
-    bool RowVisible(int k) const;
-    bool Finished() const { return m_finished; }
+    bool rowVisible(int k) const;
+    bool finished() const { return m_finished; }
 
     // Puts question n (1 <= n <= QuestionCount(), otherwise nothing happens) on show, worth 10,
     // with all three rows offered.
     void PrepareQuestion(int n);
 
     // Answers the question on show with row k (0 "A", 1 "B", 2 "Γ").
-    Outcome Answer(int k);
+    Outcome answer(int k);
 
     // The row a typed key answers with, or -1: A, Α or 1 the first, B, Β or 2 the second, C, Γ,
     // G or 3 the third, letters in either case.
-    static int RowForKey(QChar typed);
+    static int rowForKey(QChar typed);
 
     // "Κερδίσατε 26 μονάδες από τις 30. Ποσοστό 87%": the points gained, the points possible
     // and the percentage rounded to a whole number. Empty without questions.
     QString closingMessage() const;
     // TotalPoints() out of 10 per question, in whole percent.
-    int Percentage() const;
+    int percentage() const;
 
 private:
     void clear();

@@ -72,7 +72,7 @@ QuizWindow::QuizWindow(RandomSource &random, QWidget *parent)
             m_arrows.add(3 * k + j, line);
         }
 
-        m_answers.add(k, placeControl<ClickLabel>(this, QuizDesign::Answer(k)));
+        m_answers.add(k, placeControl<ClickLabel>(this, QuizDesign::answer(k)));
     }
     m_answerLetters.setBinder([this](ClickLabel *label, int k) {
         connect(label, &ClickLabel::clicked, this, [this, k] { answer(k); });
@@ -109,7 +109,7 @@ void QuizWindow::showQuestion()
     for (int k = 0; k < QuizGame::AnswerRows; ++k)
         m_answers(k)->setText(answers[k]);
     showRows();
-    m_question->setProperty("Tag", QString::number(m_game.RightAnswer()));
+    m_question->setProperty("Tag", QString::number(m_game.rightAnswer()));
     m_questionNumber->setText(QString::number(m_game.CurrentQuestion()));
     m_questionWorth->setText(QString::number(m_game.QuestionPoints()));
 }
@@ -117,8 +117,8 @@ void QuizWindow::showQuestion()
 void QuizWindow::showRows()
 {
     for (int k = 0; k < QuizGame::AnswerRows; ++k) {
-        m_answerLetters(k)->setVisible(m_game.RowVisible(k));
-        m_answers(k)->setVisible(m_game.RowVisible(k));
+        m_answerLetters(k)->setVisible(m_game.rowVisible(k));
+        m_answers(k)->setVisible(m_game.rowVisible(k));
     }
 }
 
@@ -131,7 +131,7 @@ void QuizWindow::showScore()
 void QuizWindow::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
-    const int k = typed.size() == 1 ? QuizGame::RowForKey(typed.front()) : -1;
+    const int k = typed.size() == 1 ? QuizGame::rowForKey(typed.front()) : -1;
     if (k < 0) {
         DesignWindow::keyPressEvent(event);
         return;
@@ -141,7 +141,7 @@ void QuizWindow::keyPressEvent(QKeyEvent *event)
 
 void QuizWindow::answer(int k)
 {
-    switch (m_game.Answer(k)) {
+    switch (m_game.answer(k)) {
     case QuizGame::Outcome::Wrong:
         showRows();
         showScore();

@@ -110,7 +110,7 @@ bool WordGame::PlaceWord(const QString &word)
             // The offset rounds the product held in single precision; the line, the exact one.
             const float product = m_random.next() * 10000.0f;
             const int offset = int(positiveMod(roundHalfEven(product), Side - length));
-            const int line = int(ScaledDraw(m_random.next(), 10000.0, Side));
+            const int line = int(scaledDraw(m_random.next(), 10000.0, Side));
             const auto cellOf = [&](int j) {
                 return alongRow ? Side * line + offset + j : Side * (offset + j) + line;
             };
@@ -137,12 +137,12 @@ void WordGame::FillEmptyCells()
     for (int i = 0; i < CellCount; ++i) {
         if (m_taken[i])
             continue;
-        m_cells[i] = AlphabetLetter(int(ScaledDraw(m_random.next(), 10000.0, AlphabetSize)));
+        m_cells[i] = alphabetLetter(int(scaledDraw(m_random.next(), 10000.0, AlphabetSize)));
         m_taken[i] = true;
     }
 }
 
-QStringList WordGame::Rows() const
+QStringList WordGame::rows() const
 {
     QStringList rows;
     for (int row = 0; row < Side; ++row) {
@@ -172,7 +172,7 @@ void WordGame::HoverCell(int i)
         m_states[i] = CellState::Marked;
 }
 
-void WordGame::EndMarking()
+void WordGame::endMarking()
 {
     m_selecting = false;
     for (CellState &state : m_states)
@@ -218,7 +218,7 @@ QList<DataProblem> WordGame::kitWarnings(const Records<QString> &records)
     WordGame game(random);
     for (int b = 0; b < Boards; ++b) {
         game.BuildBoard(records.entries);
-        for (const QString &word : game.Unplaced())
+        for (const QString &word : game.unplaced())
             ++unplaced[records.entries.indexOf(word)];
     }
     for (qsizetype k = 0; k < records.entries.size(); ++k)

@@ -101,27 +101,27 @@ public:
     // The pointer passed over cell i: it joins the marking under way.
     void HoverCell(int i);
     // The window became active: a marking under way ends, its cells normal again.
-    void EndMarking();
+    void endMarking();
 
-    QChar Cell(int i) const { return valid(i) ? m_cells[i] : QChar(); }
+    QChar cell(int i) const { return valid(i) ? m_cells[i] : QChar(); }
     // The board as ten rows of ten letters.
-    QStringList Rows() const;
-    CellState State(int i) const { return valid(i) ? m_states[i] : CellState::Normal; }
+    QStringList rows() const;
+    CellState state(int i) const { return valid(i) ? m_states[i] : CellState::Normal; }
     // The words still to find, in file order.
     const QStringList &Words() const { return m_words; }
-    bool Selecting() const { return m_selecting; }
-    int Misses() const { return m_misses; }
+    bool selecting() const { return m_selecting; }
+    int misses() const { return m_misses; }
 
     // Lines of the file left out, with their reasons, from the last BuildBoard.
-    const QList<DataProblem> &LeftOut() const { return m_leftOut; }
+    const QList<DataProblem> &leftOut() const { return m_leftOut; }
     const QList<DataProblem> &leftOutLines() const { return m_leftOut; }
     // The words the last board was built with, whether they found room or not.
     int entryCount() const { return int(m_placements.size() + m_unplaced.size()); }
     // Words for which no room was found on the last board: neither on it nor in the list.
-    const QStringList &Unplaced() const { return m_unplaced; }
+    const QStringList &unplaced() const { return m_unplaced; }
     // Where each word of the last board sits: its cells in reading order, one list per word in
     // the order of Words() as the board was built (finding a word does not change this).
-    const QList<QList<int>> &Placements() const { return m_placements; }
+    const QList<QList<int>> &placements() const { return m_placements; }
 
     // For the kit checker: a warning for each word of the file read that does not always find
     // room on the board.

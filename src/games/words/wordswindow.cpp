@@ -103,7 +103,7 @@ std::optional<DataProblem> WordsWindow::load()
         cell->clear();
     }
     for (int i = 0; i < WordGame::CellCount; ++i) {
-        m_cells(i)->setText(m_game.Cell(i));
+        m_cells(i)->setText(m_game.cell(i));
         showCell(i);
     }
     m_wordList->clear();
@@ -127,7 +127,7 @@ void WordsWindow::discardCells()
 
 void WordsWindow::startPageShown()
 {
-    m_game.EndMarking();
+    m_game.endMarking();
     for (int i = 0; i < m_cells.size(); ++i)
         showCell(i);
 }
@@ -177,7 +177,7 @@ void WordsWindow::paintCell(int i, WordGame::CellState state)
 
 void WordsWindow::showCell(int i)
 {
-    paintCell(i, m_game.State(i));
+    paintCell(i, m_game.state(i));
 }
 
 void WordsWindow::hoverCell(int i)
@@ -201,7 +201,7 @@ void WordsWindow::clickCell(int i)
     if (result.removedEntry >= 0)
         delete m_wordList->takeItem(result.removedEntry);
     else
-        m_misses->setText(QString::number(m_game.Misses()));
+        m_misses->setText(QString::number(m_game.misses()));
     if (result.outcome == WordGame::Outcome::Won)
         MessageBoxes::ok(this, QStringLiteral("ΚΕΡΔΙΣΑΤΕ..."));
     else if (result.outcome == WordGame::Outcome::Lost)

@@ -62,7 +62,7 @@ struct DifferenceFinder
 };
 FoundDifferences findDifferences(const QImage &right, const QImage &changed);
 
-// What the teacher is told of the places on a pair, as ComparePair found them, a line each: a
+// What the teacher is told of the places on a pair, as comparePair found them, a line each: a
 // place with no change near it, a change most of which a press on its place does not reach (a
 // child pressing on what she sees mostly misses), changes far from every place.
 QStringList placeWarnings(const PairComparison &comparison);

@@ -308,7 +308,7 @@ void DifferencePairDialog::setPlaces(const QList<QPoint> &places)
 {
     m_places = places;
     const bool loaded = !m_right.isNull();
-    const PairComparison comparison = ComparePair(m_right, m_changed, m_places);
+    const PairComparison comparison = comparePair(m_right, m_changed, m_places);
     m_problems = loaded ? comparison.unchanged : QList<int>();
     if (!m_attemptsTouched) {
         m_attempts->setValue(int(m_places.size()) + 2);

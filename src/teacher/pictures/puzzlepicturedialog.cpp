@@ -291,7 +291,7 @@ void PuzzlePictureDialog::showPreview()
             squarePicture(m_view->shown(), shownFrame, PuzzleGame::DesignPictureSize.width());
         QPainter painter(&pieces);
         for (int c = 0; c < PuzzleGame::Pieces; ++c) {
-            const int row = PuzzleGame::CellRow(c), column = PuzzleGame::CellColumn(c);
+            const int row = PuzzleGame::cellRow(c), column = PuzzleGame::cellColumn(c);
             painter.drawImage(QPoint(column * (cell + PieceGap), row * (cell + PieceGap)), picture,
                               QRect(column * cell, row * cell, cell, cell));
         }

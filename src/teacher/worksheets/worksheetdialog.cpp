@@ -29,7 +29,7 @@ RandomSource &seededShared()
 {
     // As the children's program: one generator, seeded from the time of day.
     RandomSource &random = sharedRandom();
-    random.seed(SecondsSinceMidnight());
+    random.seed(secondsSinceMidnight());
     return random;
 }
 

@@ -475,8 +475,8 @@ WordSearchBoard buildBoard(WordGame &game, const QStringList &words)
     WordSearchBoard best;
     for (int t = 0; t < Tries; ++t) {
         game.BuildBoard(words);
-        if (t == 0 || game.Unplaced().size() < best.unplaced.size())
-            best = {game.Rows(), game.Words(), game.Placements(), game.Unplaced()};
+        if (t == 0 || game.unplaced().size() < best.unplaced.size())
+            best = {game.rows(), game.Words(), game.placements(), game.unplaced()};
         if (best.unplaced.isEmpty())
             break;
     }

@@ -137,7 +137,7 @@ private slots:
                                   {2, 4, 6, 8, 10},
                                   2,
                                   4};
-        QCOMPARE(game.Pair(), expected);
+        QCOMPARE(game.pair(), expected);
         QCOMPARE(DiffGame::pictureFile(expected.RightPicture),
                  QStringLiteral("files\\ δεξιά.bmp "));
         QCOMPARE(game.AttemptsLeft(), 4);
@@ -164,12 +164,12 @@ private slots:
         QFETCH(bool, hit);
         const float tx = float(scale.x()), ty = float(scale.y());
         DiffGame game;
-        game.Start({{}, {}, {100, 200}, {100, 200}, 2, 3});
+        game.start({{}, {}, {100, 200}, {100, 200}, 2, 3});
         const ClickOutcome outcome = game.ClickPicture(float((100 + offset.x()) * tx),
                                                        float((100 + offset.y()) * ty), tx, ty);
         const QList<FoundDifference> found{{1, QPointF(100 * scale.x(), 100 * scale.y())}};
         QCOMPARE(outcome.found, hit ? found : QList<FoundDifference>{});
-        QCOMPARE(game.Pair().DiffX[0], hit ? -1 : 100);
+        QCOMPARE(game.pair().DiffX[0], hit ? -1 : 100);
         QCOMPARE(game.AttemptsLeft(), hit ? 3 : 2);
     }
 
@@ -211,7 +211,7 @@ private slots:
         QFETCH(QList<QPoint>, after);
         QFETCH(QStringList, messages);
         DiffGame game;
-        game.Start(parseDiffRecords({pairLine(places, count, attempts)}).entries.value(0));
+        game.start(parseDiffRecords({pairLine(places, count, attempts)}).entries.value(0));
         QList<QPoint> seen;
         ClickOutcome last;
         for (const QPoint &click : clicks) {

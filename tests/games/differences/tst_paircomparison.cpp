@@ -55,7 +55,7 @@ private slots:
         QImage left = right;
         for (const QPoint &p : changes)
             left.setPixel(p, qRgb(255, 255, 255 - amount));
-        const PairComparison result = ComparePair(right, left, places);
+        const PairComparison result = comparePair(right, left, places);
         QCOMPARE(result.unchanged, unchanged);
         QCOMPARE(result.strayPixels, strays);
         QCOMPARE(result.outOfReach, outOfReach);

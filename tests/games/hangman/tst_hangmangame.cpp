@@ -37,15 +37,15 @@ private slots:
     {
         QString all;
         for (int j = 0; j < AlphabetSize; ++j)
-            all += AlphabetLetter(j);
+            all += alphabetLetter(j);
         QCOMPARE(all, QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"));
-        QVERIFY(AlphabetLetter(24).isNull());
+        QVERIFY(alphabetLetter(24).isNull());
         for (int j = 0; j < AlphabetSize; ++j)
-            QCOMPARE(alphabetIndex(AlphabetLetter(j)), j);
+            QCOMPARE(alphabetIndex(alphabetLetter(j)), j);
         QCOMPARE(alphabetIndex(QChar(0x03A2)), -1);
         QCOMPARE(alphabetIndex(QChar(u'α')), -1);
         QCOMPARE(alphabetIndex(QChar(u'A')), -1); // Latin
-        QVERIFY(AlphabetLetter(-1).isNull());
+        QVERIFY(alphabetLetter(-1).isNull());
     }
 
     void parse_data()
@@ -134,7 +134,7 @@ private slots:
         QFETCH(int, entry);
         QStringList words;
         for (int k = 1; k <= counter; ++k)
-            words << QString(AlphabetLetter(k % AlphabetSize)).repeated(1 + k % 5) +
+            words << QString(alphabetLetter(k % AlphabetSize)).repeated(1 + k % 5) +
                          QString::number(k);
         ScriptedRandom random({r});
         HangmanGame game(random);
@@ -184,7 +184,7 @@ private slots:
         game.PrepareGame();
         QString gotOutcomes, gotStatuses;
         for (QChar letter : guesses) {
-            const auto outcome = game.GuessLetter(alphabetIndex(letter));
+            const auto outcome = game.guessLetter(alphabetIndex(letter));
             gotOutcomes += QLatin1Char("IHMWL"[int(outcome)]);
             gotStatuses += QString::number(game.GameStatus());
         }
@@ -198,12 +198,12 @@ private slots:
         HangmanGame game(random);
         game.Load(listOf({QStringLiteral("ΜΠΑΝΑΝΑ")}));
         game.PrepareGame();
-        QCOMPARE(game.GuessLetter(alphabetIndex(u'Α')), HangmanGame::Outcome::Hit);
+        QCOMPARE(game.guessLetter(alphabetIndex(u'Α')), HangmanGame::Outcome::Hit);
         const bool expected[] = {false, false, true, false, true, false, true};
         for (int i = 0; i < 7; ++i)
-            QCOMPARE(game.Revealed(i), expected[i]);
-        QVERIFY(game.Used(alphabetIndex(u'Α')));
-        QVERIFY(!game.Used(alphabetIndex(u'Ν')));
+            QCOMPARE(game.revealed(i), expected[i]);
+        QVERIFY(game.used(alphabetIndex(u'Α')));
+        QVERIFY(!game.used(alphabetIndex(u'Ν')));
     }
 
     void comparisonIsExactWithNoFolding()
@@ -213,10 +213,10 @@ private slots:
         HangmanGame game(random);
         game.Load(listOf({QStringLiteral("αΆΑ")}));
         game.PrepareGame();
-        QCOMPARE(game.GuessLetter(alphabetIndex(u'Α')), HangmanGame::Outcome::Hit);
-        QVERIFY(!game.Revealed(0));
-        QVERIFY(!game.Revealed(1));
-        QVERIFY(game.Revealed(2));
+        QCOMPARE(game.guessLetter(alphabetIndex(u'Α')), HangmanGame::Outcome::Hit);
+        QVERIFY(!game.revealed(0));
+        QVERIFY(!game.revealed(1));
+        QVERIFY(game.revealed(2));
     }
 
     void newGameStartsClean()
@@ -226,16 +226,16 @@ private slots:
         game.Load(listOf({QStringLiteral("ΜΗΛΟ")}));
         game.PrepareGame();
         for (QChar letter : QStringLiteral("ΜΒΓΔΕΖΘ"))
-            game.GuessLetter(alphabetIndex(letter));
+            game.guessLetter(alphabetIndex(letter));
         QCOMPARE(game.GameStatus(), 7);
         game.PrepareGame();
         QCOMPARE(game.GameStatus(), 1);
         QCOMPARE(game.GameWord(), QStringLiteral("ΜΗΛΟ")); // the same word may come again
         for (int j = 0; j < AlphabetSize; ++j)
-            QVERIFY(!game.Used(j));
+            QVERIFY(!game.used(j));
         for (int i = 0; i < 4; ++i)
-            QVERIFY(!game.Revealed(i));
-        QCOMPARE(game.GuessLetter(alphabetIndex(u'Β')), HangmanGame::Outcome::Miss);
+            QVERIFY(!game.revealed(i));
+        QCOMPARE(game.guessLetter(alphabetIndex(u'Β')), HangmanGame::Outcome::Miss);
     }
 
     // The shipped file's comment tells the teacher what the game takes, no less, no more.

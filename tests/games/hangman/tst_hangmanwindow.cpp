@@ -97,7 +97,7 @@ private slots:
             QCOMPARE(hintLabel(w)->text(), QStringLiteral("Καλοκαίρι"));
             QCOMPARE(hintLabel(w)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             for (int j = 0; j < AlphabetSize; ++j) {
-                QCOMPARE(letter(w, j)->text(), QString(AlphabetLetter(j)));
+                QCOMPARE(letter(w, j)->text(), QString(alphabetLetter(j)));
                 QCOMPARE(letter(w, j)->palette().color(QPalette::WindowText), QColor(Qt::black));
             }
             QCOMPARE(letter(w, 23)->geometry(), QRect(480 + 5 * 24, 216 + 3 * 32, 23, 24));
@@ -222,7 +222,7 @@ private slots:
             QVERIFY(box(w, 20)->geometry().intersects(letter(w, alphabetIndex(u'Θ'))->geometry()));
             for (QChar letter : QStringLiteral("ΗΘΙ")) {
                 click(w, letter);
-                QVERIFY2(w.game().Used(alphabetIndex(letter)), qPrintable(QString(letter)));
+                QVERIFY2(w.game().used(alphabetIndex(letter)), qPrintable(QString(letter)));
             }
             QCOMPARE(QFontMetrics(hintLabel(w)->font()).horizontalAdvance(hint) <= w.width(), true);
             QVERIFY(hintLabel(w)->font().pointSizeF() < 13.5);
@@ -242,7 +242,7 @@ private slots:
             DoubleClickAt(letter(w, alphabetIndex(u'Β')));
             QCOMPARE(boxes.texts, QStringList{WonQuestion});
             QVERIFY(w.isVisible());
-            QVERIFY(!w.game().Used(alphabetIndex(u'Β'))); // the new game
+            QVERIFY(!w.game().used(alphabetIndex(u'Β'))); // the new game
             QCOMPARE(letter(w, alphabetIndex(u'Β'))->palette().color(QPalette::WindowText),
                      QColor(Qt::black));
         }));
@@ -278,8 +278,8 @@ private slots:
             for (const QString &key : typed)
                 TypeAt(&w, key);
             for (int j = 0; j < AlphabetSize; ++j)
-                if (w.game().Used(j))
-                    usedSeen += AlphabetLetter(j);
+                if (w.game().used(j))
+                    usedSeen += alphabetLetter(j);
             pictureSeen = w.shownPicture();
             boxName = box(w, 0)->accessibleName() + box(w, 1)->accessibleName();
         }));

@@ -86,7 +86,7 @@ private slots:
         QVERIFY(!game.Load(lines, readable).has_value());
         game.ChoosePicture();
         QCOMPARE(random.draws(), 1);
-        QCOMPARE(game.ChosenPictureFile(), QStringLiteral("files\\") + chosen);
+        QCOMPARE(game.chosenPictureFile(), QStringLiteral("files\\") + chosen);
     }
 
     void deal_data()
@@ -112,7 +112,7 @@ private slots:
         game.DealPieces();
         QCOMPARE(random.draws(), 16);
         QCOMPARE(dealt(game), cells);
-        QCOMPARE(game.PiecesInTray(), 16);
+        QCOMPARE(game.piecesInTray(), 16);
         for (int i = 0; i < PuzzleGame::Pieces; ++i)
             QVERIFY(!game.Placed(i));
     }
@@ -163,7 +163,7 @@ private slots:
             seen += QLatin1Char("RPS"[int(game.DropPiece(drop.x(), drop.y()))]);
         QCOMPARE(seen, outcomes);
         const int taken = int(outcomes.count(QLatin1Char('P')) + outcomes.count(QLatin1Char('S')));
-        QCOMPARE(game.PiecesInTray(), PuzzleGame::Pieces - taken);
+        QCOMPARE(game.piecesInTray(), PuzzleGame::Pieces - taken);
         for (int k = 0; k < PuzzleGame::Pieces; ++k) {
             QCOMPARE(game.Placed(game.PieceCell(k)), !game.InTray(k));
             QCOMPARE(game.PickUpPiece(k), game.InTray(k));

@@ -23,7 +23,7 @@ QImage cellPicture(QSize size)
 {
     QImage cells(PuzzleGame::Columns, PuzzleGame::Rows, QImage::Format_RGB32);
     for (int c = 0; c < PuzzleGame::Pieces; ++c)
-        cells.setPixel(PuzzleGame::CellColumn(c), PuzzleGame::CellRow(c), cellColour(c));
+        cells.setPixel(PuzzleGame::cellColumn(c), PuzzleGame::cellRow(c), cellColour(c));
     const int side = qMin(size.width(), size.height());
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::gray);
@@ -137,7 +137,7 @@ private slots:
         const RecordedDrag &drag = drags.drags[0];
         QCOMPARE(drag.source.data(), piece(&w, 5));
         QCOMPARE(tag, QVariant(QStringLiteral("4"))); // the cell the piece carries
-        QVERIFY(drag.data.contains(PuzzleWindow::PieceFormat()));
+        QVERIFY(drag.data.contains(PuzzleWindow::pieceFormat()));
         QCOMPARE(drag.pixmap.size(), QSize(70, 70));
         QCOMPARE(drag.hotSpot, QPoint(10, 20)); // the outline keeps the piece under the pointer
         QVERIFY(piece(&w, 5)->isVisibleTo(&w)); // the piece stays in the tray
@@ -150,7 +150,7 @@ private slots:
         QTest::addColumn<QString>("format"); // empty: tray piece 0 is dragged
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<bool>("taken");
-        const QString piece = PuzzleWindow::PieceFormat();
+        const QString piece = PuzzleWindow::pieceFormat();
         // clang-format off
         QTest::newRow("on its own place") << "image1 14" << "" << QByteArray() << true;
         QTest::newRow("on the place of its tray number") << "image1 0" << "" << QByteArray() << false;

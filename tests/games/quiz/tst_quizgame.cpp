@@ -39,17 +39,17 @@ QList<QuizGame::Outcome> play(QuizGame &game, const QList<int> &wrongTries,
     for (int i = 0; i < wrongTries.size(); ++i) {
         if (pointsShown)
             *pointsShown << game.QuestionPoints();
-        const int right = game.RightAnswer() - 1;
+        const int right = game.rightAnswer() - 1;
         int wrong = 0;
         for (int k = 0; k < 3 && wrong < wrongTries[i]; ++k) {
             if (k == right)
                 continue;
-            outcomes << game.Answer(k);
+            outcomes << game.answer(k);
             ++wrong;
             if (pointsShown)
                 *pointsShown << game.QuestionPoints();
         }
-        outcomes << game.Answer(right);
+        outcomes << game.answer(right);
     }
     return outcomes;
 }
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(!game.Load({line}).has_value());
         QCOMPARE(game.QuestionCount(), 1);
         QCOMPARE(game.Questions(1), question);
-        QCOMPARE(game.RightAnswer(), question.CorrectAnswer);
+        QCOMPARE(game.rightAnswer(), question.CorrectAnswer);
     }
 
     void noUsableQuestionRefusesTheQuiz_data()
@@ -196,7 +196,7 @@ private slots:
                  qPrintable(problem->message()));
         QCOMPARE(game.QuestionCount(), 0);
         QCOMPARE(game.CurrentQuestion(), 0);
-        QCOMPARE(game.Answer(0), QuizGame::Outcome::Ignored);
+        QCOMPARE(game.answer(0), QuizGame::Outcome::Ignored);
         QCOMPARE(game.closingMessage(), QString());
     }
 
@@ -209,7 +209,7 @@ private slots:
         writeQuestionFile(
             QStringEncoder("windows-1253").encode(lines.join(QStringLiteral("\r\n"))));
         QuizGame game;
-        QVERIFY(!game.LoadQuestions(m_kit.kit()).has_value());
+        QVERIFY(!game.loadQuestions(m_kit.kit()).has_value());
         QCOMPARE(game.QuestionCount(), 10);
         QVERIFY(game.leftOutLines().isEmpty());
         QCOMPARE(game.Questions(1),
@@ -226,7 +226,7 @@ private slots:
     {
         QuizGame game;
         const std::optional<DataProblem> problem =
-            game.LoadQuestions(Kit(QStringLiteral(DIATROFI_TEST_DATA "/../../content")));
+            game.loadQuestions(Kit(QStringLiteral(DIATROFI_TEST_DATA "/../../content")));
         QVERIFY2(!problem.has_value(), problem ? qPrintable(problem->message()) : "");
         QCOMPARE(game.QuestionCount(), 10);
         QVERIFY(game.leftOutLines().isEmpty());
@@ -241,7 +241,7 @@ private slots:
     {
         m_kit.remove(QStringLiteral("files/gnosis.txt"));
         QuizGame game;
-        const std::optional<DataProblem> problem = game.LoadQuestions(m_kit.kit());
+        const std::optional<DataProblem> problem = game.loadQuestions(m_kit.kit());
         QVERIFY(problem.has_value());
         QCOMPARE(problem->file, QStringLiteral("files/gnosis.txt"));
         QCOMPARE(game.QuestionCount(), 0);
@@ -251,9 +251,9 @@ private slots:
     {
         QuizGame game;
         QVERIFY(!game.Load(goodLines(3)).has_value());
-        QCOMPARE(game.Answer(1), QuizGame::Outcome::Wrong); // right is 1
-        QCOMPARE(game.Answer(0), QuizGame::Outcome::RightNext);
-        QCOMPARE(game.Answer(0), QuizGame::Outcome::Wrong); // right is 2
+        QCOMPARE(game.answer(1), QuizGame::Outcome::Wrong); // right is 1
+        QCOMPARE(game.answer(0), QuizGame::Outcome::RightNext);
+        QCOMPARE(game.answer(0), QuizGame::Outcome::Wrong); // right is 2
         QCOMPARE(game.CurrentQuestion(), 2);
         QCOMPARE(game.TotalPoints(), 6);
 
@@ -262,9 +262,9 @@ private slots:
         QCOMPARE(game.CurrentQuestion(), 1);
         QCOMPARE(game.TotalPoints(), 0);
         QCOMPARE(game.QuestionPoints(), 10);
-        QCOMPARE(game.RightAnswer(), 1);
+        QCOMPARE(game.rightAnswer(), 1);
         for (int k = 0; k < 3; ++k)
-            QVERIFY(game.RowVisible(k));
+            QVERIFY(game.rowVisible(k));
     }
 
     void scores_data()
@@ -311,11 +311,11 @@ private slots:
                                                : QuizGame::Outcome::RightFinished);
         }
         QCOMPARE(outcomes, expected);
-        QVERIFY(game.Finished());
+        QVERIFY(game.finished());
         QCOMPARE(game.TotalPoints(), totalPoints);
         QCOMPARE(game.closingMessage(), message);
         // Nothing more happens once the quiz is finished.
-        QCOMPARE(game.Answer(game.RightAnswer() - 1), QuizGame::Outcome::Ignored);
+        QCOMPARE(game.answer(game.rightAnswer() - 1), QuizGame::Outcome::Ignored);
         QCOMPARE(game.TotalPoints(), totalPoints);
     }
 
@@ -333,14 +333,14 @@ private slots:
     {
         QuizGame game;
         QVERIFY(!game.Load(goodLines(2)).has_value()); // right answers 1, then 2
-        QCOMPARE(game.Answer(2), QuizGame::Outcome::Wrong);
-        QCOMPARE((QList<bool>{game.RowVisible(0), game.RowVisible(1), game.RowVisible(2)}),
+        QCOMPARE(game.answer(2), QuizGame::Outcome::Wrong);
+        QCOMPARE((QList<bool>{game.rowVisible(0), game.rowVisible(1), game.rowVisible(2)}),
                  (QList<bool>{true, true, false}));
-        QCOMPARE(game.Answer(1), QuizGame::Outcome::Wrong);
-        QCOMPARE((QList<bool>{game.RowVisible(0), game.RowVisible(1), game.RowVisible(2)}),
+        QCOMPARE(game.answer(1), QuizGame::Outcome::Wrong);
+        QCOMPARE((QList<bool>{game.rowVisible(0), game.rowVisible(1), game.rowVisible(2)}),
                  (QList<bool>{true, false, false}));
-        QCOMPARE(game.Answer(0), QuizGame::Outcome::RightNext);
-        QCOMPARE((QList<bool>{game.RowVisible(0), game.RowVisible(1), game.RowVisible(2)}),
+        QCOMPARE(game.answer(0), QuizGame::Outcome::RightNext);
+        QCOMPARE((QList<bool>{game.rowVisible(0), game.rowVisible(1), game.rowVisible(2)}),
                  (QList<bool>{true, true, true}));
     }
 
@@ -356,8 +356,8 @@ private slots:
         QFETCH(int, row);
         QuizGame game;
         QVERIFY(!game.Load(goodLines(2)).has_value());
-        QCOMPARE(game.Answer(2), QuizGame::Outcome::Wrong);
-        QCOMPARE(game.Answer(row), QuizGame::Outcome::Ignored);
+        QCOMPARE(game.answer(2), QuizGame::Outcome::Wrong);
+        QCOMPARE(game.answer(row), QuizGame::Outcome::Ignored);
         QCOMPARE(game.QuestionPoints(), 6);
         QCOMPARE(game.CurrentQuestion(), 1);
         QCOMPARE(game.TotalPoints(), 0);

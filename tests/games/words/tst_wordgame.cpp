@@ -35,7 +35,7 @@ void build(WordGame &game, ScriptedRandom &random, const QStringList &words,
 // How often word can be read along a row from column 1 on, or down a column from row 1 on.
 int timesOnBoard(const WordGame &game, const QString &word)
 {
-    const QStringList rows = game.Rows();
+    const QStringList rows = game.rows();
     int times = 0;
     for (int k = 0; k < WordGame::Side; ++k) {
         QString column;
@@ -77,7 +77,7 @@ private slots:
             random.append(i == 0 ? 0.0001f : Omega); // cell 0 gets Β
         WordGame game(random);
         game.BuildBoard({QStringLiteral("ΑΒ"), QStringLiteral("ΓΔΕ")});
-        QCOMPARE(game.Rows(), (QStringList{"ΒΩΩΩΩΩΩΩΩΩ", "ΩΩΩΩΩΩΩΩΩΓ", "ΩΩΩΩΩΩΩΩΩΔ", "ΩΩΩΩΩΩΩΩΩΕ",
+        QCOMPARE(game.rows(), (QStringList{"ΒΩΩΩΩΩΩΩΩΩ", "ΩΩΩΩΩΩΩΩΩΓ", "ΩΩΩΩΩΩΩΩΩΔ", "ΩΩΩΩΩΩΩΩΩΕ",
                                            "ΩΩΩΩΩΩΩΩΩΩ", "ΩΩΩΑΒΩΩΩΩΩ", "ΩΩΩΩΩΩΩΩΩΩ", "ΩΩΩΩΩΩΩΩΩΩ",
                                            "ΩΩΩΩΩΩΩΩΩΩ", "ΩΩΩΩΩΩΩΩΩΩ"}));
         QCOMPARE(random.draws(), 103);
@@ -111,10 +111,10 @@ private slots:
         QVERIFY(game.PlaceWord(word));
         QString read;
         for (int i : cells)
-            read += game.Cell(i);
+            read += game.cell(i);
         QCOMPARE(read, word);
         QCOMPARE(random.draws(), 3);
-        QCOMPARE(game.Placements(), QList<QList<int>>{cells});
+        QCOMPARE(game.placements(), QList<QList<int>>{cells});
     }
 
     void aWordWithNoRoomLeftIsLeftOutAndTheBoardStillEnds()
@@ -125,9 +125,9 @@ private slots:
         WordGame game(random);
         game.BuildBoard({QStringLiteral("ΜΗΛΟ"), QStringLiteral("ΨΩΜΙ"), QStringLiteral("ΜΕΛΙ")});
         QCOMPARE(game.Words(), (QStringList{"ΜΗΛΟ", "ΨΩΜΙ"}));
-        QCOMPARE(game.Unplaced(), QStringList{"ΜΕΛΙ"});
-        QCOMPARE(game.Placements(), (QList<QList<int>>{cells(10, 10, 4), cells(1, 1, 4)}));
-        QCOMPARE(game.Rows().first(), QStringLiteral("ΑΨΩΜΙΑΑΑΑΑ"));
+        QCOMPARE(game.unplaced(), QStringList{"ΜΕΛΙ"});
+        QCOMPARE(game.placements(), (QList<QList<int>>{cells(10, 10, 4), cells(1, 1, 4)}));
+        QCOMPARE(game.rows().first(), QStringLiteral("ΑΨΩΜΙΑΑΑΑΑ"));
         const int tries = WordGame::TriesPerDirection;
         QCOMPARE(random.draws(), 3 + (1 + 2 * tries + 2) + (1 + 2 * 2 * tries) + 92);
     }
@@ -145,7 +145,7 @@ private slots:
         WordGame game(random);
         game.BuildBoard({word, QStringLiteral("ΓΔ")});
         QCOMPARE(game.Words(), (QStringList{word, QStringLiteral("ΓΔ")}));
-        QCOMPARE(game.Rows().first(), QStringLiteral("Ω") + word + QStringLiteral("ΩΓΔΩΩΩ"));
+        QCOMPARE(game.rows().first(), QStringLiteral("Ω") + word + QStringLiteral("ΩΓΔΩΩΩ"));
         QCOMPARE(random.overruns(), 0);
         game.ClickCell(1);
         game.HoverCell(2);
@@ -166,9 +166,9 @@ private slots:
             QCOMPARE(game.Words(), words);
             for (const QString &word : words)
                 QVERIFY2(timesOnBoard(game, word) >= words.count(word),
-                         qPrintable(word + game.Rows().join(QLatin1Char('/'))));
+                         qPrintable(word + game.rows().join(QLatin1Char('/'))));
             for (int i = 0; i < WordGame::CellCount; ++i)
-                QVERIFY(alphabetIndex(game.Cell(i)) >= 0);
+                QVERIFY(alphabetIndex(game.cell(i)) >= 0);
         }
     }
 
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(!game.BuildBoard(m_kit.kit()).has_value());
         QCOMPARE(game.Words(), words);
         QList<int> numbers;
-        for (const DataProblem &p : game.LeftOut())
+        for (const DataProblem &p : game.leftOut())
             numbers << p.line;
         QCOMPARE(numbers, leftOut);
     }
@@ -310,12 +310,12 @@ private slots:
         marking.erase(std::unique(marking.begin(), marking.end()), marking.end());
         QCOMPARE(result.marking, marking);
         QCOMPARE(game.Words(), left);
-        QCOMPARE(game.Misses(), outcomes == "M" ? 1 : 0);
+        QCOMPARE(game.misses(), outcomes == "M" ? 1 : 0);
         const auto after =
             outcomes == "F" ? WordGame::CellState::Removed : WordGame::CellState::Normal;
         for (int i = 0; i < WordGame::CellCount; ++i)
-            QCOMPARE(game.State(i), marking.contains(i) ? after : WordGame::CellState::Normal);
-        QVERIFY(!game.Selecting());
+            QCOMPARE(game.state(i), marking.contains(i) ? after : WordGame::CellState::Normal);
+        QVERIFY(!game.selecting());
     }
 
     void theFifthMissLosesAndTheLastWordWins()
@@ -328,7 +328,7 @@ private slots:
             game.ClickCell(0);
             const auto result = game.ClickCell(0);
             QCOMPARE(result.outcome, miss < 5 ? WordGame::Outcome::Miss : WordGame::Outcome::Lost);
-            QCOMPARE(game.Misses(), miss);
+            QCOMPARE(game.misses(), miss);
         }
 
         ScriptedRandom other;
@@ -349,7 +349,7 @@ private slots:
         const auto last = winner.ClickCell(75);
         QCOMPARE(last.outcome, WordGame::Outcome::Won);
         QVERIFY(last.ended());
-        QCOMPARE(winner.Misses(), 1);
+        QCOMPARE(winner.misses(), 1);
     }
 
     void ofTwoEqualEntriesTheLaterGoesFirst()
@@ -376,10 +376,10 @@ private slots:
         build(game, random, {QStringLiteral("ΜΗΛΟ")}, {alongRow(2, 0)});
         game.ClickCell(0);
         game.HoverCell(1);
-        game.EndMarking();
-        QVERIFY(!game.Selecting());
-        QCOMPARE(game.State(0), WordGame::CellState::Normal);
-        QCOMPARE(game.State(1), WordGame::CellState::Normal);
+        game.endMarking();
+        QVERIFY(!game.selecting());
+        QCOMPARE(game.state(0), WordGame::CellState::Normal);
+        QCOMPARE(game.state(1), WordGame::CellState::Normal);
         game.ClickCell(21);
         game.HoverCell(22);
         game.HoverCell(23);

@@ -113,7 +113,7 @@ private slots:
             // Where a found word's cell was, a click starts no marking.
             const QPoint gap = cell(w, 22)->geometry().center();
             QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, gap);
-            QVERIFY(!w.game().Selecting());
+            QVERIFY(!w.game().selecting());
         }));
         QCOMPARE(seen, (QStringList{"WWYYYW", "W----W", "ΨΩΜΙ"}));
         QVERIFY(boxes.texts.isEmpty());
@@ -125,7 +125,7 @@ private slots:
         WordsWindow w(*random);
         QVERIFY(RunModal(w, [&] {
             DoubleClickAt(cell(w, 45));
-            QVERIFY(w.game().Selecting());
+            QVERIFY(w.game().selecting());
             sweep(w, {55, 65});
             ClickAt(cell(w, 75));
             QCOMPARE(listed(w), QStringList{"ΜΗΛΟ"});
@@ -150,7 +150,7 @@ private slots:
             PressAt(&w, Qt::Key_Return);
             seen << looks(w, {20, 21, 22, 23, 24}) + QLatin1Char(' ') + listed(w).join(',');
             PressAt(&w, Qt::Key_Space); // on a found word's cell: nothing
-            QVERIFY(!w.game().Selecting());
+            QVERIFY(!w.game().selecting());
             PressAt(&w, Qt::Key_Down);
             PressAt(&w, Qt::Key_Space);
             PressAt(&w, Qt::Key_Enter); // a one-letter marking

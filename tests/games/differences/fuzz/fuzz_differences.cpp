@@ -58,17 +58,17 @@ bool press(DiffGame &game, float x, float y)
     const ClickOutcome outcome = game.ClickPicture(x, y, TwipsPerPixel, TwipsPerPixel);
     int previous = 0;
     for (const FoundDifference &found : outcome.found) {
-        FUZZ_REQUIRE(found.number > previous && found.number <= game.Pair().Count);
-        FUZZ_REQUIRE(game.Pair().DiffX[found.number - 1] == -1);
+        FUZZ_REQUIRE(found.number > previous && found.number <= game.pair().Count);
+        FUZZ_REQUIRE(game.pair().DiffX[found.number - 1] == -1);
         previous = found.number;
     }
     FUZZ_REQUIRE(game.Found() == foundBefore + outcome.found.size());
     FUZZ_REQUIRE(game.AttemptsLeft() == attemptsBefore - (outcome.found.isEmpty() ? 1 : 0));
-    FUZZ_REQUIRE(outcome.won == (game.Found() == game.Pair().Count));
+    FUZZ_REQUIRE(outcome.won == (game.Found() == game.pair().Count));
     FUZZ_REQUIRE(outcome.lost == (game.AttemptsLeft() == 0));
-    FUZZ_REQUIRE(game.Ended() == outcome.ended());
+    FUZZ_REQUIRE(game.ended() == outcome.ended());
     FUZZ_REQUIRE(outcome.messages().size() == int(outcome.won) + int(outcome.lost));
-    return !game.Ended();
+    return !game.ended();
 }
 
 // Presses the input steers anywhere over the pictures and beyond, then on each difference
@@ -76,8 +76,8 @@ bool press(DiffGame &game, float x, float y)
 void playToTheEnd(const DiffRecord &pair, fuzz::Choices &choices)
 {
     DiffGame game;
-    game.Start(pair);
-    FUZZ_REQUIRE(game.Found() == 0 && game.AttemptsLeft() == pair.Attempts && !game.Ended());
+    game.start(pair);
+    FUZZ_REQUIRE(game.Found() == 0 && game.AttemptsLeft() == pair.Attempts && !game.ended());
     bool goesOn = true;
     for (int n = 0; n < 16 && goesOn; ++n) {
         const float x = float(choices.next(5000) - 250);
@@ -85,20 +85,20 @@ void playToTheEnd(const DiffRecord &pair, fuzz::Choices &choices)
         goesOn = press(game, x, y);
     }
     for (int i = 0; i < pair.Count && goesOn; ++i)
-        if (game.Pair().DiffX[i] > 0)
+        if (game.pair().DiffX[i] > 0)
             goesOn =
-                press(game, nearestPixel(game.Pair().DiffX[i]), nearestPixel(game.Pair().DiffY[i]));
-    FUZZ_REQUIRE(game.Ended());
-    const DiffRecord after = game.Pair();
+                press(game, nearestPixel(game.pair().DiffX[i]), nearestPixel(game.pair().DiffY[i]));
+    FUZZ_REQUIRE(game.ended());
+    const DiffRecord after = game.pair();
     const ClickOutcome late = game.ClickPicture(0, 0, TwipsPerPixel, TwipsPerPixel);
-    FUZZ_REQUIRE(late.found.isEmpty() && !late.ended() && game.Pair() == after);
+    FUZZ_REQUIRE(late.found.isEmpty() && !late.ended() && game.pair() == after);
 }
 
 // Presses that all miss: the game is lost after exactly Attempts of them.
 void missToTheEnd(const DiffRecord &pair)
 {
     DiffGame game;
-    game.Start(pair);
+    game.start(pair);
     int presses = 0;
     while (press(game, -10000, -10000))
         FUZZ_REQUIRE(++presses < pair.Attempts);

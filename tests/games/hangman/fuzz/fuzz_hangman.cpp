@@ -65,10 +65,10 @@ void play(const WordList &list, const QByteArray &bytes)
         while (!letters.isEmpty() && last != HangmanGame::Outcome::Won &&
                last != HangmanGame::Outcome::Lost) {
             const int j = letters.takeAt(choices.next(int(letters.size())));
-            last = game.GuessLetter(j);
+            last = game.guessLetter(j);
             ++guesses;
-            FUZZ_REQUIRE(last != HangmanGame::Outcome::Ignored && game.Used(j));
-            const bool inWord = game.GameWord().contains(AlphabetLetter(j));
+            FUZZ_REQUIRE(last != HangmanGame::Outcome::Ignored && game.used(j));
+            const bool inWord = game.GameWord().contains(alphabetLetter(j));
             FUZZ_REQUIRE(inWord ==
                          (last == HangmanGame::Outcome::Hit || last == HangmanGame::Outcome::Won));
             FUZZ_REQUIRE(game.GameStatus() >= HangmanGame::FirstPicture &&
@@ -78,12 +78,12 @@ void play(const WordList &list, const QByteArray &bytes)
         FUZZ_REQUIRE(last == HangmanGame::Outcome::Won || last == HangmanGame::Outcome::Lost);
         bool allRevealed = true;
         for (int box = 0; box < game.NoOfGameChars(); ++box)
-            allRevealed = allRevealed && game.Revealed(box);
+            allRevealed = allRevealed && game.revealed(box);
         FUZZ_REQUIRE(allRevealed == (last == HangmanGame::Outcome::Won));
         FUZZ_REQUIRE((game.GameStatus() == HangmanGame::LastPicture) ==
                      (last == HangmanGame::Outcome::Lost));
         for (int j = -1; j <= AlphabetSize; ++j)
-            FUZZ_REQUIRE(game.GuessLetter(j) == HangmanGame::Outcome::Ignored);
+            FUZZ_REQUIRE(game.guessLetter(j) == HangmanGame::Outcome::Ignored);
     }
 }
 

@@ -34,7 +34,7 @@ void play(PuzzleGame &game, const QByteArray &bytes)
 {
     const int chosen = game.ChoosePicture();
     FUZZ_REQUIRE(chosen >= 1 && chosen <= game.pictureCount() && game.ChosenPicture() == chosen);
-    FUZZ_REQUIRE(game.ChosenPictureFile() ==
+    FUZZ_REQUIRE(game.chosenPictureFile() ==
                  QStringLiteral("files\\") + game.PictureNames().at(chosen - 1));
 
     game.DealPieces();
@@ -45,7 +45,7 @@ void play(PuzzleGame &game, const QByteArray &bytes)
         dealt[cell] = true;
         FUZZ_REQUIRE(game.InTray(k) && !game.Placed(k));
     }
-    FUZZ_REQUIRE(game.PiecesInTray() == PuzzleGame::Pieces);
+    FUZZ_REQUIRE(game.piecesInTray() == PuzzleGame::Pieces);
 
     int placed = 0;
     // Piece k (-1 to 16, so out of range too) released over board place i (the same).
@@ -60,7 +60,7 @@ void play(PuzzleGame &game, const QByteArray &bytes)
         FUZZ_REQUIRE(result == (placed == PuzzleGame::Pieces ? PuzzleGame::Drop::Solved
                                                              : PuzzleGame::Drop::Placed));
         FUZZ_REQUIRE(!game.InTray(k) && game.Placed(i) && !game.PickUpPiece(k));
-        FUZZ_REQUIRE(game.PiecesInTray() == PuzzleGame::Pieces - placed);
+        FUZZ_REQUIRE(game.piecesInTray() == PuzzleGame::Pieces - placed);
     };
     // Drops the input steers, right and wrong; then the pieces left, each on its place.
     fuzz::Choices choices(bytes);
@@ -72,7 +72,7 @@ void play(PuzzleGame &game, const QByteArray &bytes)
     for (int k = 0; k < PuzzleGame::Pieces; ++k)
         if (game.InTray(k))
             drop(game.PieceCell(k), k);
-    FUZZ_REQUIRE(placed == PuzzleGame::Pieces && game.PiecesInTray() == 0);
+    FUZZ_REQUIRE(placed == PuzzleGame::Pieces && game.piecesInTray() == 0);
     for (int k = 0; k < PuzzleGame::Pieces; ++k)
         FUZZ_REQUIRE(game.DropPiece(game.PieceCell(k), k) == PuzzleGame::Drop::Refused);
 }

@@ -44,26 +44,26 @@ void play(QuizGame &quiz, const QByteArray &bytes)
     while (outcome != QuizGame::Outcome::RightFinished) {
         FUZZ_REQUIRE(++answers <= QuizGame::AnswerRows * count);
         // The right row is always offered; a row a wrong answer took away answers nothing.
-        FUZZ_REQUIRE(quiz.RowVisible(quiz.RightAnswer() - 1));
+        FUZZ_REQUIRE(quiz.rowVisible(quiz.rightAnswer() - 1));
         QList<int> offered;
         for (int k = 0; k < QuizGame::AnswerRows; ++k) {
-            if (quiz.RowVisible(k))
+            if (quiz.rowVisible(k))
                 offered.append(k);
             else
-                FUZZ_REQUIRE(quiz.Answer(k) == QuizGame::Outcome::Ignored);
+                FUZZ_REQUIRE(quiz.answer(k) == QuizGame::Outcome::Ignored);
         }
-        outcome = quiz.Answer(offered.at(choices.next(int(offered.size()))));
+        outcome = quiz.answer(offered.at(choices.next(int(offered.size()))));
         FUZZ_REQUIRE(outcome != QuizGame::Outcome::Ignored);
         const int points = quiz.QuestionPoints();
         FUZZ_REQUIRE(points == 10 || points == 6 || points == 2);
         FUZZ_REQUIRE(quiz.TotalPoints() <= QuizGame::FullPoints * count);
     }
-    FUZZ_REQUIRE(quiz.Finished() && quiz.CurrentQuestion() == count);
+    FUZZ_REQUIRE(quiz.finished() && quiz.CurrentQuestion() == count);
     FUZZ_REQUIRE(quiz.TotalPoints() >= 2 * count);
-    FUZZ_REQUIRE(quiz.Percentage() >= 20 && quiz.Percentage() <= 100);
+    FUZZ_REQUIRE(quiz.percentage() >= 20 && quiz.percentage() <= 100);
     FUZZ_REQUIRE(!quiz.closingMessage().isEmpty());
     for (int k = -1; k <= QuizGame::AnswerRows; ++k)
-        FUZZ_REQUIRE(quiz.Answer(k) == QuizGame::Outcome::Ignored);
+        FUZZ_REQUIRE(quiz.answer(k) == QuizGame::Outcome::Ignored);
 }
 
 } // namespace

@@ -61,8 +61,8 @@ std::optional<Cells> findOnBoard(const WordGame &game, const QString &word)
             Cells cells;
             for (int j = 0; j < length; ++j) {
                 const int cell = first + j * step;
-                if (game.Cell(cell) != word.at(j) ||
-                    game.State(cell) == WordGame::CellState::Removed)
+                if (game.cell(cell) != word.at(j) ||
+                    game.state(cell) == WordGame::CellState::Removed)
                     break;
                 cells.append(cell);
             }
@@ -77,19 +77,19 @@ void checkBoard(const WordGame &game, const QStringList &words)
 {
     // Every cell holds one of the 24 letters, a filler's or a word's.
     for (int i = 0; i < WordGame::CellCount; ++i) {
-        FUZZ_REQUIRE(alphabetIndex(game.Cell(i)) >= 0);
-        FUZZ_REQUIRE(game.State(i) == WordGame::CellState::Normal);
+        FUZZ_REQUIRE(alphabetIndex(game.cell(i)) >= 0);
+        FUZZ_REQUIRE(game.state(i) == WordGame::CellState::Normal);
     }
-    FUZZ_REQUIRE(game.Words().size() + game.Unplaced().size() == words.size());
+    FUZZ_REQUIRE(game.Words().size() + game.unplaced().size() == words.size());
     for (const QString &word : game.Words()) {
         FUZZ_REQUIRE(words.contains(word));
         FUZZ_REQUIRE(findOnBoard(game, word).has_value());
     }
-    for (const QString &word : game.Unplaced())
+    for (const QString &word : game.unplaced())
         FUZZ_REQUIRE(words.contains(word));
     // An empty board has room for any word: the first one always fits.
     FUZZ_REQUIRE(!game.Words().isEmpty() && game.Words().first() == words.first());
-    FUZZ_REQUIRE(!game.Selecting() && game.Misses() == 0);
+    FUZZ_REQUIRE(!game.selecting() && game.misses() == 0);
 }
 
 // Marks each word still listed, first cell to last, and checks that it is found.
@@ -116,7 +116,7 @@ void findEveryWord(WordGame &game)
         FUZZ_REQUIRE(game.Words().size() == before - 1);
         FUZZ_REQUIRE((last == WordGame::Outcome::Won) == game.Words().isEmpty());
         for (const int cell : *cells) {
-            FUZZ_REQUIRE(game.State(cell) == WordGame::CellState::Removed);
+            FUZZ_REQUIRE(game.state(cell) == WordGame::CellState::Removed);
             FUZZ_REQUIRE(game.ClickCell(cell).outcome == WordGame::Outcome::Ignored);
         }
     }
