@@ -10,6 +10,7 @@
 #include "ui/designwindow.h"
 #include "ui/htmlview.h"
 
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -387,6 +388,9 @@ private slots:
         QCOMPARE(selectionWindowHeight(index + 1), double(height));
     }
 
+    // A row for every game of the table; the design's numbers for the design's five games. A game
+    // of the list beyond them is held to what every game window is: named by its key, of a
+    // fixed size, with its page strip inside it.
     void gameWindowDesigns_data()
     {
         QTest::addColumn<int>("button");
@@ -394,16 +398,29 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QRect>("strip");
-        QTest::newRow("quiz") << 3 << "gnosis"
-                              << "Γνώσεις..." << QSize(601, 450) << QRect(8, 344, 585, 81);
-        QTest::newRow("hangman") << 4 << "kremala"
-                                 << "ΚΡΕΜΑΛΑ" << QSize(640, 480) << QRect(0, 392, 633, 65);
-        QTest::newRow("words") << 5 << "lexis"
-                               << "ΛΕΞΕΙΣ" << QSize(639, 447) << QRect(8, 368, 625, 73);
-        QTest::newRow("puzzle") << 6 << "Puzzle"
-                                << "ΠΑΖΛ" << QSize(639, 479) << QRect(8, 376, 625, 73);
-        QTest::newRow("differences") << 7 << "Diff"
-                                     << "ΔΙΑΦΟΡΕΣ" << QSize(639, 479) << QRect(0, 328, 633, 81);
+        struct Design
+        {
+            const char *caption;
+            QSize client;
+            QRect strip;
+        };
+        const QHash<QString, Design> designs{
+            {"gnosis", {"Γνώσεις...", QSize(601, 450), QRect(8, 344, 585, 81)}},
+            {"kremala", {"ΚΡΕΜΑΛΑ", QSize(640, 480), QRect(0, 392, 633, 65)}},
+            {"lexis", {"ΛΕΞΕΙΣ", QSize(639, 447), QRect(8, 368, 625, 73)}},
+            {"Puzzle", {"ΠΑΖΛ", QSize(639, 479), QRect(8, 376, 625, 73)}},
+            {"Diff", {"ΔΙΑΦΟΡΕΣ", QSize(639, 479), QRect(0, 328, 633, 81)}},
+        };
+        for (const GameRow &game : gameTable()) {
+            const auto design = designs.constFind(game.window);
+            if (design == designs.cend())
+                QTest::newRow(qPrintable(game.window))
+                    << game.button << game.window << QString() << QSize() << QRect();
+            else
+                QTest::newRow(qPrintable(game.window))
+                    << game.button << game.window << QString::fromUtf8(design->caption)
+                    << design->client << design->strip;
+        }
     }
     void gameWindowDesigns()
     {
@@ -428,11 +445,14 @@ private slots:
         gameButton(&selection, button)->click();
         QVERIFY(!timedOut);
         QCOMPARE(game->objectName(), name);
+        QCOMPARE(game->minimumSize(), game->size()); // not resizable
+        QCOMPARE(game->maximumSize(), game->size());
+        QVERIFY(!(game->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(game->rect().contains(game->htmlView()->geometry()));
+        if (caption.isEmpty()) // a game the design does not draw
+            return;
         QCOMPARE(game->windowTitle(), caption);
         QCOMPARE(game->size(), client);
-        QCOMPARE(game->minimumSize(), client); // not resizable
-        QCOMPARE(game->maximumSize(), client);
-        QVERIFY(!(game->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(game->htmlView()->geometry(), strip);
     }
 
