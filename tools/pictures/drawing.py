@@ -370,7 +370,8 @@ def draw_banana(cv, cx, cy, r, ow=1.2):
     cv.circle(tip2[0] + r * 0.05, tip2[1] - r * 0.1, r * 0.12, fill=(110, 80, 40))
 
 
-def draw_grapes(cv, cx, cy, r, ow=1.2):
+def draw_grapes(cv, cx, cy, r, ow=1.2, colors=((150, 95, 190), (160, 105, 200), (215, 185, 240))):
+    """A bunch of grapes: colors are the berries' outline fill, body and highlight."""
     cells = [(-0.5, -0.55), (0.5, -0.55), (-1.0, 0.2), (0.0, -0.15), (1.0, 0.2),
              (-0.5, 0.6), (0.5, 0.6), (0.0, 1.3)]
     g = r * 0.42
@@ -383,11 +384,11 @@ def draw_grapes(cv, cx, cy, r, ow=1.2):
     def body(m):
         for dx, dy in cells:
             m.circle(cx + dx * g, cy + dy * g * 1.05, g * 0.78, 255)
-    shape(cv, body, fill=(150, 95, 190), ow=ow)
+    shape(cv, body, fill=colors[0], ow=ow)
     for dx, dy in cells:
         x, y = cx + dx * g, cy + dy * g * 1.05
-        cv.circle(x, y, g * 0.7, fill=(160, 105, 200))
-        cv.circle(x - g * 0.25, y - g * 0.25, g * 0.18, fill=(215, 185, 240))
+        cv.circle(x, y, g * 0.7, fill=colors[1])
+        cv.circle(x - g * 0.25, y - g * 0.25, g * 0.18, fill=colors[2])
 
 
 def draw_carrot(cv, x0, y0, x1, y1, w, ow=1.2):

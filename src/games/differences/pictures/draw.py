@@ -389,23 +389,6 @@ DIFF_STALL = [
 ]
 
 
-def draw_grapes_coloured(cv, cx, cy, r, colors=((150, 95, 190), (160, 105, 200), (215, 185, 240)), ow=1.0):
-    """Grapes like make_pictures.draw_grapes, in any colour."""
-    cells = [(-0.5, -0.55), (0.5, -0.55), (-1.0, 0.2), (0.0, -0.15), (1.0, 0.2),
-             (-0.5, 0.6), (0.5, 0.6), (0.0, 1.3)]
-    g = r * 0.42
-    shape(cv, lambda m: m.line([(cx, cy - r * 0.9), (cx + r * 0.1, cy - r * 1.45)], 255, r * 0.12),
-          fill=(120, 80, 45), ow=ow * 0.8)
-    shape(cv, lambda m: m.poly(lens_points((cx + r * 0.05, cy - r * 1.15), (cx + r * 0.9, cy - r * 1.4),
-                                           r * 0.22), 255), grad=LEAF, ow=ow * 0.8)
-    shape(cv, lambda m: [m.circle(cx + dx * g, cy + dy * g * 1.05, g * 0.78, 255) for dx, dy in cells],
-          fill=colors[0], ow=ow)
-    for dx, dy in cells:
-        x, y = cx + dx * g, cy + dy * g * 1.05
-        cv.circle(x, y, g * 0.7, fill=colors[1])
-        cv.circle(x - g * 0.25, y - g * 0.25, g * 0.18, fill=colors[2])
-
-
 def draw_sandwich_top(cv, pts, bites=()):
     """A sandwich cut in a triangle, seen from above; bites are circles taken out of it."""
     def body(m):
@@ -484,9 +467,9 @@ def scene_lunchbox(cv, on):
     draw_sandwich_top(cv, [(104, 182), (104, 260), (34, 260)], bites)
     # top right: grapes and cherry tomatoes
     if "grapes" in on:
-        draw_grapes_coloured(cv, 158, 122, 16, ((130, 200, 80), (150, 215, 95), (215, 245, 180)))
+        draw_grapes(cv, 158, 122, 16, ow=1.0, colors=((130, 200, 80), (150, 215, 95), (215, 245, 180)))
     else:
-        draw_grapes_coloured(cv, 158, 122, 16)
+        draw_grapes(cv, 158, 122, 16, ow=1.0)
     for x, y in ((192, 96), (194, 130), (188, 156), (140, 158)):
         draw_tomato(cv, x, y, 7, ow=0.9)
     # bottom right: carrot sticks and cucumber slices
