@@ -25,7 +25,7 @@ from PIL import ImageChops
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..",
                                 "tools", "pictures"))
 
-from drawing import (CONFETTI, CONTENT_FILES, HS, LEAF, OUT, PS, WHITE, WOOD_DARK, Canvas,  # noqa: E402
+from drawing import (CONFETTI, CONTENT_FILES, HS, OUT, PS, WHITE, WOOD_DARK, Canvas,  # noqa: E402
                      bilinear_fill, darken, draw_apple, draw_awning, draw_banana, draw_basket,
                      draw_basket_handle, draw_bottle_side, draw_bowl_top, draw_bread,
                      draw_bread_basket_top, draw_bunting, draw_butterfly, draw_cherries,
